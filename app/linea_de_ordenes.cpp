@@ -1,5 +1,7 @@
 #include "linea_de_ordenes.h"
 
+#include "texto_visible.h"
+
 namespace {
 
 // Qt's own options (QGuiApplication and QApplication read them from the same command line),
@@ -51,7 +53,7 @@ Ordenes error(const QString &argumento)
     o.error = QStringLiteral("constitucion: argumento no válido «%1»: se acepta un número de artículo de 0 "
                              "a 350 (0 es el Preámbulo), --articulo N, --buscar CONSULTA, --texto N, "
                              "--help o --version.")
-                  .arg(argumento);
+                  .arg(argumentoVisible(argumento));
     return o;
 }
 
@@ -97,6 +99,8 @@ Ordenes leerOrdenes(const QStringList &argumentos)
             const QString &valor = argumentos.at(++i);
             if (qt == QLatin1String("platform"))
                 o.plataforma = valor;
+            else if (qt == QLatin1String("display"))
+                o.pantalla = valor;
         } else {
             const int n = numeroDeArticulo(a);
             if (n < 0 || o.articulo >= 0 || o.accion != Ordenes::Accion::Abrir)
