@@ -58,3 +58,9 @@ QString normalizarEntrada(QStringView texto)
     cerrarTramo();
     return r;
 }
+
+int cifraEscrita(QStringView texto)
+{
+    const QString t = normalizarEntrada(texto);
+    return t.size() == 1 && t.front().isDigit() ? t.front().digitValue() : -1;
+}

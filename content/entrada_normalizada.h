@@ -17,3 +17,7 @@
 // characters the text itself is written with (Windows-1252) stay as typed where NFKC would
 // change them: "N.º" and "1.ª" are written so in the text, and found so.
 QString normalizarEntrada(QStringView texto);
+
+// The digit 0..9 a typed text is once normalised ("7", full-width "７", or a digit of another
+// script), -1 when it is not one digit.
+int cifraEscrita(QStringView texto);

@@ -7,6 +7,7 @@
 #include "columnas_resultados.h"
 #include "crear.h"
 #include "delegadoresaltado.h"
+#include "entrada_normalizada.h"
 #include "entradas.h"
 #include "fila_actual.h"
 #include "linea_cuenta.h"
@@ -137,7 +138,8 @@ const QList<Resultado_Busqueda> &VentanaBuscar::resultados() const
 
 void VentanaBuscar::Texto_BuscarChange()
 {
-    const QString consulta = Texto_Buscar->text();
+    // Pasted text finds what typed text finds (entrada_normalizada.h).
+    const QString consulta = normalizarEntrada(Texto_Buscar->text());
     Modelo_Resultados->setResultados(Buscar_En_Textos(consulta));
     const Linea_Cuenta linea = lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(), consulta);
     Cuenta_Leida = linea.texto;
