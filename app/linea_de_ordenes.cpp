@@ -140,7 +140,11 @@ QString textoAyuda()
         "\n"
         "También acepta las opciones propias de Qt, como -platform, -display o -style.\n"
         "La ventana necesita una pantalla gráfica (X11 o Wayland); --buscar y --texto no.\n"
-        "Un argumento no válido termina con 2.\n");
+        "\n"
+        "Estado de salida: 0 si encontró algo (o todo se escribió, o se cerró la ventana);\n"
+        "1 si --buscar no encontró nada (o no hay pantalla para la ventana); 2 si la línea\n"
+        "de órdenes no es válida o no se pudo escribir la salida. Una tubería cerrada antes\n"
+        "de tiempo termina el programa en silencio (SIGPIPE), como a grep.\n");
 }
 
 QString textoVersion()
