@@ -4,9 +4,12 @@
 #include "argumentos.h"
 #include "escritura.h"
 #include "form1.h"
+#include "geometria_pedida.h"
 #include "pantalla.h"
 #include "salida_terminal.h"
 #include "sesion_dbus.h"
+
+#include <QScreen>
 
 #include <thread>
 
@@ -24,6 +27,15 @@ int anchoTerminal()
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &tamano) == 0 && tamano.ws_col > 0)
         return tamano.ws_col;
     return 80;
+}
+
+// -qwindowgeometry over the window's own placing, which its first showing has just done.
+void ponerGeometriaPedida(QWidget &ventana, const QString &geometria)
+{
+    if (geometria.isEmpty() || !ventana.screen())
+        return;
+    if (const std::optional<QRect> r = geometriaPedida(geometria, ventana.geometry(), ventana.screen()->availableGeometry()))
+        ventana.setGeometry(*r);
 }
 
 } // namespace
@@ -78,6 +90,7 @@ int ejecutar(int argc, char **argv, void (*antesDeMostrar)(Form1 &))
     if (antesDeMostrar)
         antesDeMostrar(form1);
     form1.show();
+    ponerGeometriaPedida(form1, ordenes.geometria);
     if (ordenes.articulo >= 0)
         form1.elegirArticulo(ordenes.articulo); // after the activation, as the reader would
     return aplicacion.exec();

@@ -101,6 +101,8 @@ Ordenes leerOrdenes(const QStringList &argumentos)
                 o.plataforma = valor;
             else if (qt == QLatin1String("display"))
                 o.pantalla = valor;
+            else if (qt == QLatin1String("qwindowgeometry") || qt == QLatin1String("geometry"))
+                o.geometria = valor;
         } else {
             const int n = numeroDeArticulo(a);
             if (n < 0 || o.articulo >= 0 || o.accion != Ordenes::Accion::Abrir)

@@ -5,6 +5,7 @@
 #include "argumentos.h"
 #include "avisos_qt.h"
 #include "entrada_normalizada.h"
+#include "geometria_pedida.h"
 #include "pantalla.h"
 #include "texto_visible.h"
 
@@ -111,6 +112,8 @@ private slots:
     void argumentoVisible_escapesWhatWouldReachTheTerminal_data();
     void argumentoVisible_escapesWhatWouldReachTheTerminal();
     void display_optionStandsForDISPLAY();
+    void geometriaPedida_readsX11Geometries_data();
+    void geometriaPedida_readsX11Geometries();
     void run_leavesNoProcessBehind();
 };
 
@@ -287,6 +290,30 @@ void TstEntradaMala::display_optionStandsForDISPLAY()
     QCOMPARE(o.accion, Ordenes::Accion::Abrir);
     QCOMPARE(o.pantalla, u":97"_s);
     QCOMPARE(o.articulo, 5);
+}
+
+void TstEntradaMala::geometriaPedida_readsX11Geometries_data()
+{
+    // The window at (68, 160), 660 by 476, on a screen of 1024 by 768.
+    QTest::addColumn<QString>("geometria");
+    QTest::addColumn<QRect>("lugar"); // null for no geometry
+    QTest::newRow("size and place") << u"900x700+30+40"_s << QRect(30, 40, 900, 700);
+    QTest::newRow("size only: the place kept") << u"800x600"_s << QRect(68, 160, 800, 600);
+    QTest::newRow("place only: the size kept") << u"+0+0"_s << QRect(0, 0, 660, 476);
+    QTest::newRow("from the bottom right corner") << u"-10-20"_s << QRect(1024 - 660 - 10, 768 - 476 - 20, 660, 476);
+    QTest::newRow("capital X") << u"300X200+1+2"_s << QRect(1, 2, 300, 200);
+    QTest::newRow("not a geometry") << u"grande"_s << QRect();
+    QTest::newRow("half a place") << u"800x600+5"_s << QRect();
+}
+
+void TstEntradaMala::geometriaPedida_readsX11Geometries()
+{
+    QFETCH(QString, geometria);
+    QFETCH(QRect, lugar);
+    const std::optional<QRect> r = geometriaPedida(geometria, QRect(68, 160, 660, 476), QRect(0, 0, 1024, 768));
+    QCOMPARE(r.has_value(), !lugar.isNull());
+    if (r)
+        QCOMPARE(*r, lugar);
 }
 
 void TstEntradaMala::run_leavesNoProcessBehind()
