@@ -5,6 +5,7 @@
 #include "escritura.h"
 #include "form1.h"
 #include "geometria_pedida.h"
+#include "largo_consulta.h"
 #include "pantalla.h"
 #include "salida_terminal.h"
 #include "sesion_dbus.h"
@@ -38,6 +39,18 @@ void ponerGeometriaPedida(QWidget &ventana, const QString &geometria)
         ventana.setGeometry(*r);
 }
 
+// --buscar: the results written, a query too long cut and said so after the count line;
+// 0 found, 1 nothing found, 2 output that could not be written.
+int buscarParaTerminal(const QString &consulta)
+{
+    const Consulta_Acotada acotada = acotarConsulta(consulta);
+    const Salida_Busqueda salida = Buscar_Para_Terminal(acotada.texto);
+    const QString recorte = avisoRecorte(acotada);
+    if (const int fallo = escribirSalida(recorte.isEmpty() ? salida.texto : salida.texto + recorte + QLatin1Char('\n')))
+        return fallo;
+    return salida.encontrado ? 0 : 1;
+}
+
 } // namespace
 
 std::optional<int> antesDeLaAplicacion(int argc, char **argv, Ordenes &ordenes)
@@ -51,12 +64,8 @@ std::optional<int> antesDeLaAplicacion(int argc, char **argv, Ordenes &ordenes)
     case Ordenes::Accion::Error:
         escribirError(ordenes.error);
         return 2;
-    case Ordenes::Accion::Buscar: {
-        const Salida_Busqueda salida = Buscar_Para_Terminal(ordenes.consulta);
-        if (const int fallo = escribirSalida(salida.texto))
-            return fallo;
-        return salida.encontrado ? 0 : 1;
-    }
+    case Ordenes::Accion::Buscar:
+        return buscarParaTerminal(ordenes.consulta);
     case Ordenes::Accion::Texto:
         return escribirSalida(Entrada_Para_Terminal(ordenes.articulo, anchoTerminal()));
     case Ordenes::Accion::Abrir:

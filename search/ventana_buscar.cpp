@@ -10,6 +10,7 @@
 #include "entrada_normalizada.h"
 #include "entradas.h"
 #include "fila_actual.h"
+#include "largo_consulta.h"
 #include "linea_cuenta.h"
 #include "modelo_resultados.h"
 #include "orden_resultados.h"
@@ -19,6 +20,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -138,12 +140,43 @@ const QList<Resultado_Busqueda> &VentanaBuscar::resultados() const
 
 void VentanaBuscar::Texto_BuscarChange()
 {
-    // Pasted text finds what typed text finds (entrada_normalizada.h).
-    const QString consulta = normalizarEntrada(Texto_Buscar->text());
+    if (Busqueda_Pendiente)
+        return; // the search already asked for reads the text as it will be then
+    // A key pressed before the previous search had ended waited behind it, and so may others:
+    // they are all taken first, and only the text they leave is searched.
+    const ulong tecla = Tecla_Texto_Buscar;
+    Tecla_Texto_Buscar = 0;
+    if (tecla != 0 && Tecla_Buscada != 0 && tecla >= Tecla_Buscada && tecla - Tecla_Buscada <= Duracion_Busqueda) {
+        Busqueda_Pendiente = true;
+        QTimer::singleShot(0, this, &VentanaBuscar::buscarPendiente);
+        return;
+    }
+    QElapsedTimer reloj;
+    reloj.start();
+    buscarTexto();
+    Tecla_Buscada = tecla;
+    Duracion_Busqueda = ulong(reloj.elapsed());
+}
+
+void VentanaBuscar::buscarPendiente()
+{
+    if (!Busqueda_Pendiente)
+        return;
+    Busqueda_Pendiente = false;
+    Tecla_Buscada = 0; // the next key searches at once
+    buscarTexto();
+}
+
+void VentanaBuscar::buscarTexto()
+{
+    // Pasted text finds what typed text finds (entrada_normalizada.h); a pasted page is cut.
+    const Consulta_Acotada acotada = acotarConsulta(normalizarEntrada(Texto_Buscar->text()));
+    const QString &consulta = acotada.texto;
     Modelo_Resultados->setResultados(Buscar_En_Textos(consulta));
     const Linea_Cuenta linea = lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(), consulta);
-    Cuenta_Leida = linea.texto;
-    Cuenta_Buscar->setText(linea.enriquecido);
+    Cuenta_Leida = conAvisoRecorte(linea.texto, acotada);
+    // The rich line ends as the plain one does: the sentence goes after it, escaped.
+    Cuenta_Buscar->setText(linea.enriquecido + Cuenta_Leida.mid(linea.texto.size()).toHtmlEscaped());
     Sugerencias = linea.sugerencias;
     Boton_Imprimir_Resultados->setEnabled(Modelo_Resultados->rowCount() > 0);
     Rotulo_Vista->clear();
@@ -192,7 +225,9 @@ void VentanaBuscar::tomarSugerencia(int numero)
     if (numero < 0 || numero >= Sugerencias.size())
         return;
     const QString consulta = Sugerencias[numero].consulta;
+    Tecla_Texto_Buscar = 0; // no key typed it: searched at once
     Texto_Buscar->setText(consulta);
+    buscarPendiente();
     Texto_Buscar->setFocus(Qt::OtherFocusReason);
     // Said at once, with what is searched now: the text box changed without a key typed into it.
     if (Pausa_Tecleo)
@@ -233,6 +268,13 @@ bool VentanaBuscar::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objeto, evento);
     const auto *const tecla = static_cast<QKeyEvent *>(evento);
+    const bool intro = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (objeto == Texto_Buscar) {
+        // Down and Enter act on the results of the text as it is.
+        if (intro || tecla->key() == Qt::Key_Down)
+            buscarPendiente();
+        Tecla_Texto_Buscar = tecla->timestamp();
+    }
     const bool sinModificador = !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (objeto == Texto_Buscar && tecla->key() == Qt::Key_Down && sinModificador
         && Modelo_Resultados->rowCount() > 0) {
@@ -242,7 +284,6 @@ bool VentanaBuscar::eventFilter(QObject *objeto, QEvent *evento)
         Lista_Resultados->setFocus(Qt::TabFocusReason);
         return true;
     }
-    const bool intro = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     if (objeto == Lista_Resultados && intro) {
         Lista_ResultadosClick();
         return true;

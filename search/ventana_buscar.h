@@ -61,6 +61,9 @@ protected:
 
 private:
     void Texto_BuscarChange();
+    // The search of the text box's text, and the one put off while keys waited.
+    void buscarTexto();
+    void buscarPendiente();
     void Lista_ResultadosClick();
     void Cuenta_BuscarLinkActivated(const QString &enlace);
     // A click on a heading of the list, or Ctrl+1, Ctrl+2: "Entrada" lists the results in the
@@ -98,6 +101,13 @@ private:
     void avisar(const QString &mensaje);
     AvisoLector *Aviso_Cuenta = nullptr;
     QTimer *Pausa_Tecleo = nullptr;
+    // Keys that wait behind a slow search: the window system's time of the key being typed
+    // into the text box (0 for none, or a key without a time), of the key the last search
+    // followed, and how long that search took, in milliseconds.
+    ulong Tecla_Texto_Buscar = 0;
+    ulong Tecla_Buscada = 0;
+    ulong Duracion_Busqueda = 0;
+    bool Busqueda_Pendiente = false;
     // The hit the main window showed while this one was hidden, shown here when it shows.
     struct Coincidencia_Mostrada {
         int entrada = 0;

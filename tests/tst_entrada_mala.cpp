@@ -105,6 +105,7 @@ class TstEntradaMala : public QObject
 private slots:
     void program_badInputOrOutput_oneLineAndItsStatus_data();
     void program_badInputOrOutput_oneLineAndItsStatus();
+    void buscar_longQuery_saysHowMuchWasUsed();
     void buscar_pastedForms_findWhatTheTypedFormFinds_data();
     void buscar_pastedForms_findWhatTheTypedFormFinds();
     void normalizarEntrada_givesTheTypedForm_data();
@@ -196,6 +197,18 @@ void TstEntradaMala::program_badInputOrOutput_oneLineAndItsStatus()
     if (salida == Salida::Tuberia)
         QVERIFY2(c.salida.startsWith(comienzo) && (comienzo.isEmpty() ? c.salida.isEmpty() : true),
                  qPrintable(c.salida.left(300)));
+}
+
+void TstEntradaMala::buscar_longQuery_saysHowMuchWasUsed()
+{
+    // "derecho" and 4,000 times " -vivienda": 40,007 characters, cut at a space before 5,000.
+    const Corrida c = correr(u"\"$P\" --buscar \"derecho$(yes ' -vivienda' | head -n 4000 | tr -d '\\n')\""_s);
+    QCOMPARE(c.errores, u"estado 0\n"_s);
+    QVERIFY2(c.salida.endsWith(u" entradas\nConsulta recortada: se usaron 4997 de 40.007 caracteres.\n"_s),
+             qPrintable(c.salida.right(200)));
+    // The same query without the cut words: the same results.
+    const Corrida corta = correr(u"\"$P\" --buscar \"derecho$(yes ' -vivienda' | head -n 499 | tr -d '\\n')\""_s);
+    QCOMPARE(c.salida, corta.salida + u"Consulta recortada: se usaron 4997 de 40.007 caracteres.\n"_s);
 }
 
 void TstEntradaMala::buscar_pastedForms_findWhatTheTypedFormFinds_data()

@@ -558,7 +558,8 @@ void TstVentanaBuscar::pastedMegabyte_givesNoResults()
     QApplication::clipboard()->setText(u"\""_s + u"derechos humanos "_s.repeated((1 << 20) / 17));
     QTest::keyClick(texto(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(texto()->text().startsWith(u"\"derechos humanos derechos"_s));
-    QCOMPARE(cuenta(), u"Sin coincidencias"_s);
+    // Cut at its last space before 5,000 characters, and said so.
+    QCOMPARE(cuenta(), u"Sin coincidencias. Consulta recortada: se usaron 4998 de 32.767 caracteres."_s);
     QCOMPARE(lista()->model()->rowCount(), 0);
     // Control characters pasted in the middle of a word.
     texto()->clear();
