@@ -145,8 +145,8 @@ void TstEntradaMala::program_badInputOrOutput_oneLineAndItsStatus_data()
          u"estado 141\n"_s);
     fila("--texto into a pipe closed early, SIGPIPE ignored", u"trap '' PIPE\n\"$P\" --texto 82"_s,
          Salida::TuberiaCerrada, u"estado 141\n"_s);
-    fila("--buscar into a pipe read to its end", u"\"$P\" --buscar derecho | head -n 1"_s, Salida::Tuberia,
-         u"estado 0\n"_s, u"Preámbulo: 2 coincidencias\n"_s);
+    fila("--texto into a pipe read to its first line", u"\"$P\" --texto 1 | head -n 1"_s, Salida::Tuberia,
+         u"estado 0\n"_s, u"Constitución de la República Bolivariana de Venezuela (1999), Artículo 1\n"_s);
     // (5) Arguments that are not UTF-8, and terminal escapes, shown escaped.
     fila("Latin-1 query", u"\"$P\" --buscar \"$(printf 'ni\\361os')\""_s, Salida::Tuberia,
          u"constitucion: el argumento «ni\\xf1os» no es texto UTF-8 válido; escríbalo en UTF-8 (¿la terminal usa "
