@@ -1,6 +1,7 @@
 #include "quiso_decir.h"
 
 #include "consulta.h"
+#include "formas_palabra.h"
 #include "indice_palabras.h"
 #include "plegado.h"
 
@@ -8,86 +9,171 @@
 #include <bit>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr qsizetype Sugerencias_Maximas = 3;
+constexpr char Enie = '\xF1'; // "ñ", which folding keeps
 
-// Two edits turn a word of up to four letters into too many others ("ley" into "de", "la",
-// "y"): short words get one.
-int distanciaMaxima(std::string_view palabra)
+// A distance as one number that orders as nearness does: the weight, then the full edits.
+constexpr int Escala = 256;
+constexpr int Ligera = Escala;
+constexpr int Plena = 3 * Escala + 1;
+
+Distancia_Espanola deClave(int clave)
 {
-    return palabra.size() <= 4 ? 1 : 2;
+    const int plenas = clave % Escala;
+    return {clave / Escala - 3 * plenas, plenas};
 }
 
-// The edit distance from one word to others when it is at most maxima, else maxima + 1:
-// changes, additions, removals and swaps of two neighbours (optimal string alignment). The
-// table's three rows are kept from one word to the next.
+// Two full edits turn a word of up to four letters into too many others ("ley" into "de",
+// "la", "y"): short words get one.
+int pesoMaximo(std::string_view palabra)
+{
+    return palabra.size() <= 4 ? 3 : 6;
+}
+
+// Whether the letter at i is followed by e or i, where c sounds as s and g as j.
+bool anteEoI(std::string_view w, std::size_t i)
+{
+    return i + 1 < w.size() && (w[i + 1] == 'e' || w[i + 1] == 'i');
+}
+
+// Whether a[i] written for b[j] (or the other way round) is a confusion of Spanish spelling.
+bool confusion(std::string_view a, std::size_t i, std::string_view b, std::size_t j)
+{
+    const char x = a[i];
+    const char y = b[j];
+    const auto par = [x, y](char p, char q) { return (x == p && y == q) || (x == q && y == p); };
+    if (par('b', 'v') || par('n', Enie) || par('s', 'z'))
+        return true;
+    if (par('s', 'c') || par('z', 'c'))
+        return x == 'c' ? anteEoI(a, i) : anteEoI(b, j);
+    if (par('g', 'j'))
+        return x == 'g' ? anteEoI(a, i) : anteEoI(b, j);
+    return false;
+}
+
+// Whether adding or leaving out w[i] is a confusion: an h, or one letter of a double one.
+bool sobraOFalta(std::string_view w, std::size_t i)
+{
+    return w[i] == 'h' || (i > 0 && w[i - 1] == w[i]) || (i + 1 < w.size() && w[i + 1] == w[i]);
+}
+
+// The distance from one word to others, as a clave, when its weight is at most maximo, else
+// (maximo + 1) * Escala: an optimal string alignment with the weights of Distancia_Espanola.
+// The table's three rows are kept from one word to the next.
 class Distancia_Edicion
 {
 public:
-    Distancia_Edicion(std::string_view palabra, int maxima)
-        : a(palabra), maxima(maxima)
+    Distancia_Edicion(std::string_view palabra, int maximo)
+        : a(palabra), fuera((maximo + 1) * Escala), maximo(maximo)
     {
     }
 
     int con(std::string_view b)
     {
-        const int fuera = maxima + 1;
-        const int na = int(a.size());
-        const int nb = int(b.size());
-        if (std::abs(na - nb) > maxima)
+        const std::size_t na = a.size();
+        const std::size_t nb = b.size();
+        // Every letter added or taken away weighs at least 1.
+        if ((na > nb ? na - nb : nb - na) > std::size_t(maximo))
             return fuera;
         for (std::vector<int> *v : {&dosAtras, &atras, &fila})
-            v->resize(std::size_t(nb) + 1);
-        for (int j = 0; j <= nb; ++j)
-            atras[std::size_t(j)] = j;
-        for (int i = 1; i <= na; ++i) {
-            fila[0] = i;
-            int menor = i;
-            for (int j = 1; j <= nb; ++j) {
-                const std::size_t u = std::size_t(j);
-                const int cambio = a[std::size_t(i - 1)] == b[u - 1] ? 0 : 1;
-                int d = std::min({atras[u] + 1, fila[u - 1] + 1, atras[u - 1] + cambio});
-                if (i > 1 && j > 1 && a[std::size_t(i - 1)] == b[u - 2] && a[std::size_t(i - 2)] == b[u - 1])
-                    d = std::min(d, dosAtras[u - 2] + 1);
-                fila[u] = d;
+            v->resize(nb + 1);
+        atras[0] = 0;
+        for (std::size_t j = 1; j <= nb; ++j)
+            atras[j] = atras[j - 1] + (sobraOFalta(b, j - 1) ? Ligera : Plena);
+        int menorAtras = 0;
+        for (std::size_t i = 1; i <= na; ++i) {
+            const char ai = a[i - 1];
+            fila[0] = atras[0] + (sobraOFalta(a, i - 1) ? Ligera : Plena);
+            int menor = fila[0];
+            for (std::size_t j = 1; j <= nb; ++j) {
+                const char bj = b[j - 1];
+                int d = std::min(atras[j] + (sobraOFalta(a, i - 1) ? Ligera : Plena),
+                                 fila[j - 1] + (sobraOFalta(b, j - 1) ? Ligera : Plena));
+                const int cambio = ai == bj ? 0 : confusion(a, i - 1, b, j - 1) ? Ligera : Plena;
+                d = std::min(d, atras[j - 1] + cambio);
+                if (i > 1 && j > 1 && ai != bj && ai == b[j - 2] && a[i - 2] == bj)
+                    d = std::min(d, dosAtras[j - 2] + Plena);
+                // y written for ll, or ll for y.
+                if (ai == 'y' && j > 1 && bj == 'l' && b[j - 2] == 'l')
+                    d = std::min(d, atras[j - 2] + Ligera);
+                if (bj == 'y' && i > 1 && ai == 'l' && a[i - 2] == 'l')
+                    d = std::min(d, dosAtras[j - 1] + Ligera);
+                fila[j] = d;
                 menor = std::min(menor, d);
             }
-            // Once a row is past maxima every later one is: a cell takes at least the row above,
-            // or the row two above plus one, and that row was at least maxima.
-            if (menor > maxima)
+            // A cell takes from this row, the row above or the one above it: once two rows
+            // running are past the limit, every later one is.
+            if (menor >= fuera && menorAtras >= fuera)
                 return fuera;
+            menorAtras = menor;
             std::swap(dosAtras, atras);
             std::swap(atras, fila);
         }
-        return std::min(atras[std::size_t(nb)], fuera);
+        return std::min(atras[nb], fuera);
     }
 
 private:
     std::string_view a;
-    int maxima;
+    int fuera;
+    int maximo;
     std::vector<int> dosAtras, atras, fila; // two rows back, one back, this one
 };
 
 struct Cercana {
     int forma = 0;
-    int distancia = 0;
+    int clave = 0;
 };
 
-// Which characters a word holds, one bit each (two may share a bit). An edit changes at most
-// two bits, so words whose bits differ in more than twice the edits allowed are not near.
+// Which letters a word holds, one bit each (two may share a bit), the letters Spanish spelling
+// confuses sharing theirs and h having none: a light edit changes no bit and a full one at
+// most two, so words whose bits differ in more than twice the full edits allowed are not near.
 std::uint32_t letrasDe(std::string_view palabra)
 {
     std::uint32_t r = 0;
-    for (const char c : palabra)
+    for (char c : palabra) {
+        switch (c) {
+        case 'h':
+            continue;
+        case 'c':
+        case 'z':
+            c = 's';
+            break;
+        case 'v':
+            c = 'b';
+            break;
+        case 'j':
+            c = 'g';
+            break;
+        case 'y':
+            c = 'l';
+            break;
+        case Enie:
+            c = 'n';
+            break;
+        default:
+            break;
+        }
         r |= std::uint32_t(1) << (static_cast<unsigned char>(c) % 32);
+    }
     return r;
 }
 
-// The words of the entries near the folded word, best first.
+bool conCifra(std::string_view palabra)
+{
+    return std::any_of(palabra.begin(), palabra.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool conCifra(QStringView palabra)
+{
+    return std::any_of(palabra.begin(), palabra.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The words of the entries near the folded word, one per family, nearest first, then the most
+// frequent; at most Sugerencias_Maximas.
 QList<Cercana> cercanas(std::string_view plegada)
 {
     const Indice_Palabras &indice = indiceDeLasEntradas();
@@ -98,56 +184,113 @@ QList<Cercana> cercanas(std::string_view plegada)
             r.push_back(letrasDe(indice.forma(f)));
         return r;
     }();
-    const int maxima = distanciaMaxima(plegada);
+    const int maximo = pesoMaximo(plegada);
+    const int bitsMaximos = 2 * (maximo / 3);
     const std::uint32_t suyas = letrasDe(plegada);
-    Distancia_Edicion distancia(plegada, maxima);
-    QList<Cercana> r;
+    Distancia_Edicion distancia(plegada, maximo);
+    std::vector<Cercana> todas;
     for (int f = 0; f < indice.formas(); ++f) {
-        if (std::popcount(suyas ^ letras[std::size_t(f)]) > 2 * maxima)
+        if (std::popcount(suyas ^ letras[std::size_t(f)]) > bitsMaximos)
             continue;
         const int d = distancia.con(indice.forma(f));
-        if (d <= maxima)
-            r.append({f, d});
+        if (d / Escala <= maximo && !conCifra(indice.forma(f)))
+            todas.push_back({f, d});
     }
-    // The vocabulary is in byte order, so equal counts and distances keep that order.
-    std::stable_sort(r.begin(), r.end(), [&](const Cercana &a, const Cercana &b) {
-        if (indice.veces(a.forma) != indice.veces(b.forma))
-            return indice.veces(a.forma) > indice.veces(b.forma);
-        return a.distancia < b.distancia;
+    // The vocabulary is in byte order, so equal distances and counts keep that order.
+    std::stable_sort(todas.begin(), todas.end(), [&](const Cercana &a, const Cercana &b) {
+        if (a.clave != b.clave)
+            return a.clave < b.clave;
+        return indice.veces(a.forma) > indice.veces(b.forma);
     });
-    if (r.size() > Sugerencias_Maximas)
-        r.resize(Sugerencias_Maximas);
+    QList<Cercana> r;
+    std::vector<std::string> troncos;
+    for (const Cercana &c : todas) {
+        std::string tronco = troncoPlegado(indice.escrita(c.forma));
+        if (std::find(troncos.begin(), troncos.end(), tronco) != troncos.end())
+            continue;
+        troncos.push_back(std::move(tronco));
+        r.append(c);
+        if (r.size() == Sugerencias_Maximas)
+            break;
+    }
     return r;
+}
+
+// Whether the nearest family is clearly the word meant: see quisoDecir.
+bool clara(const QList<Cercana> &cerca, std::string_view plegada)
+{
+    if (cerca.isEmpty() || plegada.size() < 3)
+        return false;
+    const Distancia_Espanola d = deClave(cerca.front().clave);
+    const int plenasPermitidas = plegada.size() <= 4 ? 0 : 1;
+    if (d.ligeras == 0 || d.plenas > plenasPermitidas)
+        return false;
+    return cerca.size() == 1 || deClave(cerca[1].clave).peso() > d.peso();
+}
+
+bool respetada(const std::string &plegada, const QStringList &respetadas)
+{
+    return std::any_of(respetadas.begin(), respetadas.end(),
+                       [&](const QString &r) { return plegarTexto(r) == plegada; });
+}
+
+QString reemplazar(QStringView texto, const Termino_Consulta &t, const QString &palabra)
+{
+    QString r = texto.left(t.inicio).toString();
+    return r.append(palabra).append(texto.sliced(t.inicio + t.largo));
 }
 
 } // namespace
 
-Quiso_Decir quisoDecir(QStringView texto)
+Distancia_Espanola distanciaEspanola(std::string_view escrita, std::string_view otra, int maximo)
 {
+    return deClave(Distancia_Edicion(escrita, maximo).con(otra));
+}
+
+Quiso_Decir quisoDecir(QStringView texto, const QStringList &respetadas)
+{
+    Quiso_Decir r;
     const Consulta consulta = analizarConsulta(texto);
-    if (consulta.motivo != Motivo_Sin_Consulta::Ninguno)
-        return {};
+    if (consulta.motivo != Motivo_Sin_Consulta::Ninguno) {
+        r.buscada = texto.toString();
+        return r;
+    }
     const Indice_Palabras &indice = indiceDeLasEntradas();
+    QList<const Termino_Consulta *> corregidos;
     for (const Termino_Consulta &t : consulta.terminos) {
         if (t.frase || t.excluido)
             continue;
         const QString &palabra = t.palabras.front();
+        if (conCifra(palabra))
+            continue;
         std::string plegada;
         // A word with a character the entries never hold matches nothing but still gets
         // suggestions: that character counts as a mistyped one.
         if (plegarConsulta(palabra, plegada) && !indice.buscarPalabra(palabra, plegada, t.principio).nada())
             continue;
-        const QList<Cercana> cerca = cercanas(plegarTexto(palabra));
+        plegada = plegarTexto(palabra);
+        const QList<Cercana> cerca = cercanas(plegada);
         if (cerca.isEmpty())
             continue;
-        Quiso_Decir r{palabra, {}};
-        for (const Cercana &c : cerca) {
-            const QString &escrita = indice.escrita(c.forma);
-            QString corregida = texto.left(t.inicio).toString();
-            corregida.append(escrita).append(texto.sliced(t.inicio + t.largo));
-            r.sugerencias.append({escrita, corregida});
+        if (clara(cerca, plegada) && !respetada(plegada, respetadas)) {
+            r.correcciones.append({palabra, indice.escrita(cerca.front().forma)});
+            corregidos.append(&t);
+            continue;
         }
-        return r;
+        if (!r.sugerencias.isEmpty())
+            continue;
+        r.palabra = palabra;
+        for (const Cercana &c : cerca)
+            r.sugerencias.append({indice.escrita(c.forma), reemplazar(texto, t, indice.escrita(c.forma))});
     }
-    return {};
+    // From the last word back, so that the places of the earlier ones hold.
+    r.buscada = texto.toString();
+    for (qsizetype i = corregidos.size() - 1; i >= 0; --i)
+        r.buscada = reemplazar(r.buscada, *corregidos[i], r.correcciones[i].palabra);
+    return r;
+}
+
+QString Texto_Correccion(QStringView buscada)
+{
+    return QStringLiteral("Se muestran resultados de «%1»").arg(buscada.trimmed().toString());
 }
