@@ -63,7 +63,8 @@ bool sobraOFalta(std::string_view w, std::size_t i)
 
 // The distance from one word to others, as a clave, when its weight is at most maximo, else
 // (maximo + 1) * Escala: an optimal string alignment with the weights of Distancia_Espanola.
-// The table's three rows are kept from one word to the next.
+// With largo, the distance to the nearest beginning of the other word, largo its letters (the
+// longest of those as near). The table's three rows are kept from one word to the next.
 class Distancia_Edicion
 {
 public:
@@ -72,12 +73,12 @@ public:
     {
     }
 
-    int con(std::string_view b)
+    int con(std::string_view b, std::size_t *largo = nullptr)
     {
         const std::size_t na = a.size();
         const std::size_t nb = b.size();
         // Every letter added or taken away weighs at least 1.
-        if ((na > nb ? na - nb : nb - na) > std::size_t(maximo))
+        if ((na > nb ? na - nb : largo ? 0 : nb - na) > std::size_t(maximo))
             return fuera;
         for (std::vector<int> *v : {&dosAtras, &atras, &fila})
             v->resize(nb + 1);
@@ -113,7 +114,14 @@ public:
             std::swap(dosAtras, atras);
             std::swap(atras, fila);
         }
-        return std::min(atras[nb], fuera);
+        if (!largo)
+            return std::min(atras[nb], fuera);
+        std::size_t mejor = nb;
+        for (std::size_t j = nb; j-- > 1;)
+            if (atras[j] < atras[mejor])
+                mejor = j;
+        *largo = mejor;
+        return std::min(atras[mejor], fuera);
     }
 
 private:
@@ -172,18 +180,25 @@ bool conCifra(QStringView palabra)
     return std::any_of(palabra.begin(), palabra.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// The words of the entries near the folded word, one per family, nearest first, then the most
-// frequent; at most Sugerencias_Maximas.
-QList<Cercana> cercanas(std::string_view plegada)
+// The letters of each word of the entries, weighed on the first suggestion.
+const std::vector<std::uint32_t> &letrasDeLasFormas()
 {
-    const Indice_Palabras &indice = indiceDeLasEntradas();
-    // The entries' words are weighed once, on the first suggestion.
-    static const std::vector<std::uint32_t> letras = [&] {
+    static const std::vector<std::uint32_t> letras = [] {
+        const Indice_Palabras &indice = indiceDeLasEntradas();
         std::vector<std::uint32_t> r;
         for (int f = 0; f < indice.formas(); ++f)
             r.push_back(letrasDe(indice.forma(f)));
         return r;
     }();
+    return letras;
+}
+
+// The words of the entries near the folded word, one per family, nearest first, then the most
+// frequent; at most Sugerencias_Maximas.
+QList<Cercana> cercanas(std::string_view plegada)
+{
+    const Indice_Palabras &indice = indiceDeLasEntradas();
+    const std::vector<std::uint32_t> &letras = letrasDeLasFormas();
     const int maximo = pesoMaximo(plegada);
     const int bitsMaximos = 2 * (maximo / 3);
     const std::uint32_t suyas = letrasDe(plegada);
@@ -213,6 +228,57 @@ QList<Cercana> cercanas(std::string_view plegada)
         if (r.size() == Sugerencias_Maximas)
             break;
     }
+    return r;
+}
+
+// The beginning of a word of the entries nearest the folded word that may itself be a
+// beginning, when it is clearly the one meant (as clara judges a word): the form and how many of
+// its letters; forma -1 when none is.
+struct Principio_Cercano {
+    int forma = -1;
+    int largo = 0;
+};
+
+Principio_Cercano principioCercano(std::string_view plegada)
+{
+    const Indice_Palabras &indice = indiceDeLasEntradas();
+    const int maximo = pesoMaximo(plegada);
+    const int plenasPermitidas = plegada.size() <= 4 ? 0 : 1;
+    const std::uint32_t suyas = letrasDe(plegada);
+    const std::vector<std::uint32_t> &letras = letrasDeLasFormas();
+    Distancia_Edicion distancia(plegada, maximo);
+    Principio_Cercano r;
+    std::string_view mejor;  // the beginning found, folded
+    int claveMejor = (maximo + 1) * Escala;
+    int pesoOtro = maximo + 1; // the nearest of the other beginnings
+    for (int f = 0; f < indice.formas(); ++f) {
+        const std::string &forma = indice.forma(f);
+        // Each full edit brings at most one letter the word's beginning lacks.
+        if (std::popcount(suyas & ~letras[std::size_t(f)]) > maximo / 3 || conCifra(forma))
+            continue;
+        std::size_t largo = 0;
+        const int clave = distancia.con(forma, &largo);
+        if (clave / Escala > maximo)
+            continue;
+        const std::string_view principio = std::string_view(forma).substr(0, largo);
+        if (principio == mejor) {
+            if (indice.veces(f) > indice.veces(r.forma))
+                r = {f, int(largo)};
+            continue;
+        }
+        if (clave < claveMejor) {
+            if (!mejor.empty())
+                pesoOtro = std::min(pesoOtro, claveMejor / Escala);
+            mejor = principio;
+            claveMejor = clave;
+            r = {f, int(largo)};
+        } else {
+            pesoOtro = std::min(pesoOtro, clave / Escala);
+        }
+    }
+    const Distancia_Espanola d = deClave(claveMejor);
+    if (r.forma < 0 || plegada.size() < 3 || d.ligeras == 0 || d.plenas > plenasPermitidas || pesoOtro <= d.peso())
+        return {};
     return r;
 }
 
@@ -269,10 +335,20 @@ Quiso_Decir quisoDecir(QStringView texto, const QStringList &respetadas)
         if (plegarConsulta(palabra, plegada) && !indice.buscarPalabra(palabra, plegada, t.principio).nada())
             continue;
         plegada = plegarTexto(palabra);
+        const bool corregible = !respetada(plegada, respetadas);
+        // The word being typed is put right to the beginning of a word, so that the results
+        // follow each keystroke as they do for a word spelt right.
+        if (t.principio && corregible) {
+            if (const Principio_Cercano p = principioCercano(plegada); p.forma >= 0) {
+                r.correcciones.append({palabra, indice.escrita(p.forma).left(p.largo)});
+                corregidos.append(&t);
+                continue;
+            }
+        }
         const QList<Cercana> cerca = cercanas(plegada);
         if (cerca.isEmpty())
             continue;
-        if (clara(cerca, plegada) && !respetada(plegada, respetadas)) {
+        if (!t.principio && corregible && clara(cerca, plegada)) {
             r.correcciones.append({palabra, indice.escrita(cerca.front().forma)});
             corregidos.append(&t);
             continue;

@@ -81,16 +81,25 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
     QTest::newRow("b for v") << u"bivienda"_s << u"vivienda"_s << QStringList{u"bivienda"_s} << QString()
                              << QStringList();
     QTest::newRow("n for ñ") << u"ninos"_s << u"niños"_s << QStringList{u"ninos"_s} << QString() << QStringList();
-    // "Niño" is the only spelling the text has; "sino" is a full edit away.
-    QTest::newRow("n for ñ, a short word, the text's spelling")
-        << u"nino"_s << u"Niño"_s << QStringList{u"nino"_s} << QString() << QStringList();
+    // The word being typed is put right to the beginning of a word: "niño" begins "Niño" (once)
+    // and "niños" (5 times), spelt as the more frequent; "sino" is a full edit away.
+    QTest::newRow("n for ñ, a short word") << u"nino"_s << u"niño"_s << QStringList{u"nino"_s} << QString()
+                                           << QStringList();
+    QTest::newRow("the beginning of a word") << u"bivie"_s << u"vivie"_s << QStringList{u"bivie"_s} << QString()
+                                             << QStringList();
+    QTest::newRow("the beginning of a word, not a whole one a full edit away")
+        << u"nasionali"_s << u"nacionali"_s << QStringList{u"nasionali"_s} << QString() << QStringList();
+    // A word followed by another is whole: put right to a whole word, "vivir" (b for v and a
+    // letter changed), not to the beginning of "vivienda".
+    QTest::newRow("a whole word is whole") << u"bivie derecho"_s << u"vivir derecho"_s << QStringList{u"bivie"_s}
+                                           << QString() << QStringList();
     QTest::newRow("h left out") << u"ijos"_s << u"hijos"_s << QStringList{u"ijos"_s} << QString() << QStringList();
     QTest::newRow("among words that match") << u"derecho a la bivienda"_s << u"derecho a la vivienda"_s
                                             << QStringList{u"bivienda"_s} << QString() << QStringList();
     QTest::newRow("two words put right") << u"nasionalidad  benezolana "_s << u"nacionalidad  venezolana "_s
                                          << QStringList{u"nasionalidad"_s, u"benezolana"_s} << QString()
                                          << QStringList();
-    QTest::newRow("light and one full edit") << u"nasionalida"_s << u"nacionalidad"_s
+    QTest::newRow("light and one full edit") << u"nasionalida venezolana"_s << u"nacionalidad venezolana"_s
                                              << QStringList{u"nasionalida"_s} << QString() << QStringList();
     // No Spanish confusion, only a letter dropped: offered, not searched. "vivienda" and
     // "viviendas" are one family.
