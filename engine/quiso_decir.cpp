@@ -40,25 +40,43 @@ bool anteEoI(std::string_view w, std::size_t i)
     return i + 1 < w.size() && (w[i + 1] == 'e' || w[i + 1] == 'i');
 }
 
-// Whether a[i] written for b[j] (or the other way round) is a confusion of Spanish spelling.
-bool confusion(std::string_view a, std::size_t i, std::string_view b, std::size_t j)
+// The sound of w[i] as far as Spanish spelling confuses it: two different letters with one
+// sound are a confusion (s, z and c before e or i; b and v; j and g before e or i; n and ñ).
+char sonido(std::string_view w, std::size_t i)
 {
-    const char x = a[i];
-    const char y = b[j];
-    const auto par = [x, y](char p, char q) { return (x == p && y == q) || (x == q && y == p); };
-    if (par('b', 'v') || par('n', Enie) || par('s', 'z'))
-        return true;
-    if (par('s', 'c') || par('z', 'c'))
-        return x == 'c' ? anteEoI(a, i) : anteEoI(b, j);
-    if (par('g', 'j'))
-        return x == 'g' ? anteEoI(a, i) : anteEoI(b, j);
-    return false;
+    switch (w[i]) {
+    case 'v':
+        return 'b';
+    case Enie:
+        return 'n';
+    case 'z':
+        return 's';
+    case 'c':
+        return anteEoI(w, i) ? 's' : 'c';
+    case 'j':
+        return 'g';
+    case 'g':
+        return anteEoI(w, i) ? 'g' : '\x01';
+    default:
+        return w[i];
+    }
 }
 
 // Whether adding or leaving out w[i] is a confusion: an h, or one letter of a double one.
 bool sobraOFalta(std::string_view w, std::size_t i)
 {
     return w[i] == 'h' || (i > 0 && w[i - 1] == w[i]) || (i + 1 < w.size() && w[i + 1] == w[i]);
+}
+
+// Per letter of a word: its sound, and what adding or leaving it out weighs.
+void pesarLetras(std::string_view w, std::size_t n, std::vector<char> &sonidos, std::vector<int> &sobra)
+{
+    sonidos.resize(n);
+    sobra.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        sonidos[i] = sonido(w, i);
+        sobra[i] = sobraOFalta(w, i) ? Ligera : Plena;
+    }
 }
 
 // The distance from one word to others, as a clave, when its weight is at most maximo, else
@@ -71,30 +89,43 @@ public:
     Distancia_Edicion(std::string_view palabra, int maximo)
         : a(palabra), fuera((maximo + 1) * Escala), maximo(maximo)
     {
+        pesarLetras(a, a.size(), sonidosA, sobraA);
     }
 
     int con(std::string_view b, std::size_t *largo = nullptr)
     {
         const std::size_t na = a.size();
-        const std::size_t nb = b.size();
-        // Every letter added or taken away weighs at least 1.
+        // Every letter added or taken away weighs at least 1: no beginning longer than this is
+        // near.
+        const std::size_t nb = largo ? std::min(b.size(), na + std::size_t(maximo)) : b.size();
         if ((na > nb ? na - nb : largo ? 0 : nb - na) > std::size_t(maximo))
             return fuera;
+        pesarLetras(b, nb, sonidosB, sobraB);
+        // The letters the longer word has over the other are each added or left out: lightly
+        // only as many as it has h and double letters.
+        if (!largo && na != nb) {
+            const std::vector<int> &sobra = na > nb ? sobraA : sobraB;
+            const int de_mas = int(na > nb ? na - nb : nb - na);
+            const int ligeras = int(std::count(sobra.begin(), sobra.end(), Ligera));
+            if (std::min(de_mas, ligeras) + 3 * std::max(0, de_mas - ligeras) > maximo)
+                return fuera;
+        }
         for (std::vector<int> *v : {&dosAtras, &atras, &fila})
             v->resize(nb + 1);
         atras[0] = 0;
         for (std::size_t j = 1; j <= nb; ++j)
-            atras[j] = atras[j - 1] + (sobraOFalta(b, j - 1) ? Ligera : Plena);
+            atras[j] = atras[j - 1] + sobraB[j - 1];
         int menorAtras = 0;
         for (std::size_t i = 1; i <= na; ++i) {
             const char ai = a[i - 1];
-            fila[0] = atras[0] + (sobraOFalta(a, i - 1) ? Ligera : Plena);
+            const char sonidoA = sonidosA[i - 1];
+            const int quitar = sobraA[i - 1];
+            fila[0] = atras[0] + quitar;
             int menor = fila[0];
             for (std::size_t j = 1; j <= nb; ++j) {
                 const char bj = b[j - 1];
-                int d = std::min(atras[j] + (sobraOFalta(a, i - 1) ? Ligera : Plena),
-                                 fila[j - 1] + (sobraOFalta(b, j - 1) ? Ligera : Plena));
-                const int cambio = ai == bj ? 0 : confusion(a, i - 1, b, j - 1) ? Ligera : Plena;
+                int d = std::min(atras[j] + quitar, fila[j - 1] + sobraB[j - 1]);
+                const int cambio = ai == bj ? 0 : sonidoA == sonidosB[j - 1] ? Ligera : Plena;
                 d = std::min(d, atras[j - 1] + cambio);
                 if (i > 1 && j > 1 && ai != bj && ai == b[j - 2] && a[i - 2] == bj)
                     d = std::min(d, dosAtras[j - 2] + Plena);
@@ -129,6 +160,8 @@ private:
     int fuera;
     int maximo;
     std::vector<int> dosAtras, atras, fila; // two rows back, one back, this one
+    std::vector<char> sonidosA, sonidosB;
+    std::vector<int> sobraA, sobraB;
 };
 
 struct Cercana {
@@ -136,38 +169,48 @@ struct Cercana {
     int clave = 0;
 };
 
-// Which letters a word holds, one bit each (two may share a bit), the letters Spanish spelling
-// confuses sharing theirs and h having none: a light edit changes no bit and a full one at
-// most two, so words whose bits differ in more than twice the full edits allowed are not near.
+// The letter standing for those Spanish spelling confuses with it (s for c and z, b for v, g for
+// j, l for y, n for ñ); 0 for h, which may be missing or extra.
+char claseDe(char c)
+{
+    switch (c) {
+    case 'h':
+        return 0;
+    case 'c':
+    case 'z':
+        return 's';
+    case 'v':
+        return 'b';
+    case 'j':
+        return 'g';
+    case 'y':
+        return 'l';
+    case Enie:
+        return 'n';
+    default:
+        return c;
+    }
+}
+
+// Which letters a word holds, one bit a class (two classes may share a bit), h none: a light
+// edit changes no bit and a full one at most two, so words whose bits differ in more than twice
+// the full edits allowed are not near.
 std::uint32_t letrasDe(std::string_view palabra)
 {
     std::uint32_t r = 0;
-    for (char c : palabra) {
-        switch (c) {
-        case 'h':
-            continue;
-        case 'c':
-        case 'z':
-            c = 's';
-            break;
-        case 'v':
-            c = 'b';
-            break;
-        case 'j':
-            c = 'g';
-            break;
-        case 'y':
-            c = 'l';
-            break;
-        case Enie:
-            c = 'n';
-            break;
-        default:
-            break;
-        }
-        r |= std::uint32_t(1) << (static_cast<unsigned char>(c) % 32);
-    }
+    for (const char c : palabra)
+        if (const char clase = claseDe(c))
+            r |= std::uint32_t(1) << (static_cast<unsigned char>(clase) % 32);
     return r;
+}
+
+// The class of a word's first letter that is not an h; 0 for none.
+char primeraClase(std::string_view palabra)
+{
+    for (const char c : palabra)
+        if (const char clase = claseDe(c))
+            return clase;
+    return 0;
 }
 
 bool conCifra(std::string_view palabra)
@@ -231,9 +274,10 @@ QList<Cercana> cercanas(std::string_view plegada)
     return r;
 }
 
-// The beginning of a word of the entries nearest the folded word that may itself be a
-// beginning, when it is clearly the one meant (as clara judges a word): the form and how many of
-// its letters; forma -1 when none is.
+// The beginning of a word of the entries that the folded word, which may itself be a beginning,
+// clearly is: one or two Spanish confusions away and no other beginning as near (a full edit
+// weighs more than two light ones, so only light ones need be looked for, and they keep the
+// first letter's class). The form and how many of its letters; forma -1 when there is none.
 struct Principio_Cercano {
     int forma = -1;
     int largo = 0;
@@ -241,24 +285,25 @@ struct Principio_Cercano {
 
 Principio_Cercano principioCercano(std::string_view plegada)
 {
+    constexpr int Maximo = 2;
+    if (plegada.size() < 3)
+        return {};
     const Indice_Palabras &indice = indiceDeLasEntradas();
-    const int maximo = pesoMaximo(plegada);
-    const int plenasPermitidas = plegada.size() <= 4 ? 0 : 1;
     const std::uint32_t suyas = letrasDe(plegada);
+    const char inicial = primeraClase(plegada);
     const std::vector<std::uint32_t> &letras = letrasDeLasFormas();
-    Distancia_Edicion distancia(plegada, maximo);
+    Distancia_Edicion distancia(plegada, Maximo);
     Principio_Cercano r;
-    std::string_view mejor;  // the beginning found, folded
-    int claveMejor = (maximo + 1) * Escala;
-    int pesoOtro = maximo + 1; // the nearest of the other beginnings
+    std::string_view mejor; // the beginning found, folded
+    int claveMejor = (Maximo + 1) * Escala;
+    int pesoOtro = Maximo + 1; // the nearest of the other beginnings
     for (int f = 0; f < indice.formas(); ++f) {
         const std::string &forma = indice.forma(f);
-        // Each full edit brings at most one letter the word's beginning lacks.
-        if (std::popcount(suyas & ~letras[std::size_t(f)]) > maximo / 3 || conCifra(forma))
+        if ((suyas & ~letras[std::size_t(f)]) != 0 || primeraClase(forma) != inicial || conCifra(forma))
             continue;
         std::size_t largo = 0;
         const int clave = distancia.con(forma, &largo);
-        if (clave / Escala > maximo)
+        if (clave / Escala > Maximo)
             continue;
         const std::string_view principio = std::string_view(forma).substr(0, largo);
         if (principio == mejor) {
@@ -277,7 +322,7 @@ Principio_Cercano principioCercano(std::string_view plegada)
         }
     }
     const Distancia_Espanola d = deClave(claveMejor);
-    if (r.forma < 0 || plegada.size() < 3 || d.ligeras == 0 || d.plenas > plenasPermitidas || pesoOtro <= d.peso())
+    if (r.forma < 0 || d.ligeras == 0 || d.plenas > 0 || pesoOtro <= d.peso())
         return {};
     return r;
 }
