@@ -383,6 +383,14 @@ void TstLineaDeOrdenes::program_answersWithoutADisplay_data()
     QTest::newRow("--buscar, ¿Quiso decir…?")
         << QStringList{QStringLiteral("--buscar"), QStringLiteral("vivenda")} << QStringList() << 1
         << QStringLiteral("Sin coincidencias. ¿Quiso decir «vivienda»") << QString();
+    QTest::newRow("--buscar, a misspelling put right")
+        << QStringList{QStringLiteral("--buscar"), QStringLiteral("bivienda")} << QStringList() << 0
+        << QStringLiteral("\n\n6 coincidencias en 5 entradas. Se muestran resultados de «vivienda» en lugar de "
+                          "«bivienda»\n")
+        << QString();
+    QTest::newRow("--buscar, a number offers nothing")
+        << QStringList{QStringLiteral("--buscar"), QStringLiteral("2009")} << QStringList() << 1
+        << QStringLiteral("Sin coincidencias\n") << QString();
     QTest::newRow("--buscar, only a minus")
         << QStringList{QStringLiteral("--buscar"), QStringLiteral("-tratados")} << QStringList() << 1
         << QStringLiteral("Sin coincidencias: escriba también lo que busca") << QString();
