@@ -108,6 +108,7 @@ private slots:
     void tree_saysOpenClosedAndLevel();
     void about_saysWhatOnlyShows();
     void depthButtons_radioButtonsOfANamedGroup();
+    void enterOnAResult_namesTheEntryOnce();
     void announcement_goesAfterItsTimeAndGivesWayAtOnce();
 
 private:
@@ -510,7 +511,7 @@ void TstLectorPantalla::f3_oneAnnouncementPerHitNoSelectionStorm()
     sucesos.clear();
     tecla(QKeyCombination(Qt::Key_F3));
     QCOMPARE(anunciado(), QStringList{u"Artículo 19, III DE LOS DERECHOS HUMANOS Y GARANTÍAS, Y DE LOS DEBERES, I "
-                                      u"Disposiciones Generales. coincidencia 1 de 2 en el Artículo 19: … e "
+                                      u"Disposiciones Generales. coincidencia 1 de 2: … e "
                                       u"interdependiente de los derechos humanos. Su respeto y garantía son …"_s});
     QCOMPARE(cuantos(QAccessible::TextSelectionChanged, u"ColorMemo1"_s), 0);
     QCOMPARE(cuantos(QAccessible::TextUpdated, u"ColorMemo1"_s), 0);
@@ -526,7 +527,7 @@ void TstLectorPantalla::f3_oneAnnouncementPerHitNoSelectionStorm()
     // of the text is answered from the new text (any out-of-range position would warn).
     sucesos.clear();
     tecla(QKeyCombination(Qt::Key_F3));
-    QCOMPARE(anunciado(), QStringList{u"Artículo 22. coincidencia 1 de 1 en el Artículo 22: … internacionales "
+    QCOMPARE(anunciado(), QStringList{u"Artículo 22. coincidencia 1 de 1: … internacionales "
                                       u"sobre derechos humanos no debe entenderse como …"_s});
     QAccessibleTextInterface *const texto =
         QAccessible::queryAccessibleInterface(hijo(u"ColorMemo1"_s))->textInterface();
@@ -557,7 +558,7 @@ void TstLectorPantalla::hiddenSearchWindow_tellsNothing()
         for (const Suceso &s : std::as_const(sucesos))
             QVERIFY2(s.ventana != buscador->objectName(), qPrintable(s.objeto));
     }
-    QCOMPARE(anunciado().first(), u"Artículo 2, I PRINCIPIOS FUNDAMENTALES. coincidencia 1 de 1 en el Artículo 2: "
+    QCOMPARE(anunciado().first(), u"Artículo 2, I PRINCIPIOS FUNDAMENTALES. coincidencia 1 de 1: "
                                   u"… general, la preeminencia de los derechos humanos, la ética y el pluralismo …"_s);
     // Shown again, the window shows where F3 left it.
     tecla(Qt::CTRL | Qt::Key_F);
@@ -705,6 +706,30 @@ void TstLectorPantalla::announcement_goesAfterItsTimeAndGivesWayAtOnce()
     QCOMPARE(orden, (QList<QAccessible::Event>{QAccessible::ObjectShow, QAccessible::ObjectHide,
                                                 QAccessible::ObjectShow}));
     QTRY_VERIFY_WITH_TIMEOUT(!aviso->isVisible(), 3000);
+}
+
+// Enter on a result: one announcement, which names the entry once (with its headings, as
+// any move does), then the hit's place and its line, without the caption the text opens with.
+void TstLectorPantalla::enterOnAResult_namesTheEntryOnce()
+{
+    QVERIFY(buscar(u"derecho vivienda"_s));
+    tecla(QKeyCombination(Qt::Key_Down));
+    auto *const lista = ventana->findChild<QTableView *>(u"Lista_Resultados"_s);
+    QVERIFY(lista && lista->hasFocus());
+    QCOMPARE(lista->model()->index(lista->currentIndex().row(), 0).data().toString(), u"Artículo 82"_s);
+    sucesos.clear();
+    tecla(QKeyCombination(Qt::Key_Return));
+    const QStringList dicho = anunciado();
+    QCOMPARE(dicho, QStringList{u"Artículo 82, III DE LOS DERECHOS HUMANOS Y GARANTÍAS, Y DE LOS DEBERES, V De los "
+                                u"Derechos Sociales y de las Familias. coincidencia 1 de 4: Toda persona tiene "
+                                u"derecho a una vivienda adecuada, segura, …"_s});
+    QCOMPARE(dicho.first().count(u"Artículo 82"_s), 1);
+    // F3 within the entry names it, once, in the hit's own words.
+    sucesos.clear();
+    tecla(QKeyCombination(Qt::Key_F3));
+    QCOMPARE(anunciado().size(), 1);
+    QVERIFY2(anunciado().first().startsWith(u"coincidencia 2 de 4 en el Artículo 82: "_s), qPrintable(anunciado().first()));
+    QCOMPARE(anunciado().first().count(u"Artículo 82"_s), 1);
 }
 
 PRUEBA_MAIN(TstLectorPantalla)
