@@ -244,7 +244,11 @@ void TstLectorPantalla::moves_areAnnouncedWhereverTheKeyboardIs()
     QCOMPARE(anunciado(), (QStringList{u"Artículo 230, V DE LA ORGANIZACIÓN DEL PODER PÚBLICO NACIONAL, II Del "
                                        u"Poder Ejecutivo Nacional, Primera: Del Presidente o Presidenta de la "
                                        u"República, Artículo modificado por la Enmienda N.º 1 (Gaceta Oficial N.º "
-                                       u"5.908 Extraordinario, 19 de febrero de 2009). Se muestra el texto de 1999."_s}));
+                                       u"5.908 Extraordinario, 19 de febrero de 2009). Se muestra el texto de 1999. "
+                                       u"La enmienda suprimió, en este artículo y en los otros cuatro que modificó, "
+                                       u"los límites a la reelección de gobernadores, legisladores estadales, alcaldes, "
+                                       u"diputados a la Asamblea Nacional y Presidente de la República; "
+                                       u"la redacción enmendada se lee en esa Gaceta Oficial."_s}));
 }
 
 void TstLectorPantalla::tree_claimsNoFocusItHasNot()
