@@ -4,6 +4,7 @@
 #include "form1_atajos.h"
 
 #include "anuncio_coincidencia.h"
+#include "colocador_buscar.h"
 #include "estado_lector.h"
 #include "listaconbusqueda.h"
 #include "richtextview.h"
@@ -28,9 +29,11 @@ void Form1::Atajo_Buscar_Triggered()
         connect(Ventana_Buscar, &VentanaBuscar::resultadosCambiados, this,
                 &Form1::Ventana_BuscarResultadosCambiados);
         connect(Ventana_Buscar, &VentanaBuscar::imprimirPedido, this, &Form1::Ventana_BuscarImprimirPedido);
+        // Kept off the text column (the caption strip and the text view), the selector, the
+        // buttons and the bands.
+        new ColocadorBuscar(Ventana_Buscar, Panel1, {Panel4, Grupo_Botones_Menu, Panel_Titulos});
     }
-    // The text column: the caption strip and the text view.
-    Ventana_Buscar->mostrar(Panel1);
+    Ventana_Buscar->mostrar();
 }
 
 void Form1::Atajo_Buscar_Siguiente_Triggered()

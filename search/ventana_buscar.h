@@ -45,11 +45,8 @@ public:
     bool consultaVacia() const;
     // The text typed into the box.
     QString consulta() const;
-    // Shows the window in front, the text box focused. The first time it is placed where it
-    // covers none of columna, the main window's text column; while it stays where it was put,
-    // it is placed again whenever the main window moves or changes size, as when the window
-    // manager frames and places the main window after its first frame.
-    void mostrar(const QWidget *columna);
+    // Shows the window in front, the text box focused (where it is placed: ColocadorBuscar).
+    void mostrar();
 
 signals:
     void resultadoElegido(int fila);
@@ -70,7 +67,6 @@ private:
     QModelIndex filaDe(int resultado) const;
     // Puts the offered word numero (from 0) in place of the word typed.
     void tomarSugerencia(int numero);
-    void colocarFueraDe(const QWidget *columna);
     // Scrolls the preview to start with a whole line, the one at posicion kept in sight.
     void alinearVistaPrevia(int posicion);
 
@@ -82,13 +78,6 @@ private:
     OrdenResultados *const Orden_Resultados;
     QLabel *const Rotulo_Vista;
     RichTextView *const Vista_Previa;
-    // The text column it keeps clear of, where it was put, and the main window's frame it was
-    // put beside (in screen coordinates); its size before it was first placed, which placing it
-    // again starts from.
-    const QWidget *columnaTexto = nullptr;
-    QSize tamanoDisenado;
-    QPoint colocadaEn;
-    QRect marcoUsado;
     // The words offered on the count line.
     QList<Sugerencia_Consulta> Sugerencias;
     // The count line as it reads, without its links.
