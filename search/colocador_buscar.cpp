@@ -1,6 +1,7 @@
 #include "colocador_buscar.h"
 
 #include "colocacion_buscar.h"
+#include "marco_ventana.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,9 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#if __has_include(<xcb/xproto.h>)
+#ifdef CON_XCB
 #include <xcb/xproto.h>
-#define CON_XCB 1
 #endif
 
 namespace {
@@ -57,7 +57,9 @@ ColocadorBuscar::Medidas ColocadorBuscar::medir() const
     Medidas m;
     if (const QScreen *const pantalla = principal->screen())
         m.libre = pantalla->availableGeometry();
-    m.principal = principal->frameGeometry();
+    m.marcoPrincipal = margenesMarco(principal);
+    m.marcoPropio = margenesMarco(ventana);
+    m.principal = principal->geometry().marginsAdded(m.marcoPrincipal);
     for (const QWidget *const w : cabecera)
         m.cabecera |= enPantalla(w);
     m.texto = enPantalla(texto);
@@ -69,18 +71,13 @@ void ColocadorBuscar::colocar()
     usadas = medir();
     if (usadas.libre.isEmpty())
         return;
-    // Its own frame once it has one; before, the main window's, which the same window manager drew.
-    const bool conMarco = ventana->frameGeometry() != ventana->geometry();
-    const QWidget *const modelo = conMarco ? ventana : principal;
-    const QRect fuera = modelo->frameGeometry();
-    const QRect dentro = modelo->geometry();
-    const QMargins marco(dentro.left() - fuera.left(), dentro.top() - fuera.top(), fuera.right() - dentro.right(),
-                         fuera.bottom() - dentro.bottom());
+    // Its own frame once it has one; before, the main window's, which the same window manager draws.
+    const QMargins marco = usadas.marcoPropio.isNull() ? usadas.marcoPrincipal : usadas.marcoPropio;
     const QSize anchoMarco(marco.left() + marco.right(), marco.top() + marco.bottom());
     const QRect donde = colocarVentanaBuscar(usadas.libre, usadas.principal, usadas.cabecera, usadas.texto,
                                              tamanoDisenado + anchoMarco, ventana->minimumSize() + anchoMarco);
-    // Placed by its inside, which the window manager keeps when it frames a window.
-    // (Known before: the window system may report the move at once.)
+    // Placed by its inside, which the window manager keeps when it frames a window. (Known
+    // before: the window system may report the move at once.)
     colocadaEn = donde.marginsRemoved(marco).topLeft();
     ventana->setGeometry(donde.marginsRemoved(marco));
     colocadaEn = ventana->geometry().topLeft();
@@ -147,7 +144,7 @@ bool ColocadorBuscar::eventFilter(QObject *objeto, QEvent *evento)
 bool ColocadorBuscar::nativeEventFilter(const QByteArray &tipo, void *mensaje, qintptr *)
 {
 #ifdef CON_XCB
-    // The window manager tells the main window's frame by a property of that window
+    // The window manager tells a window's frame by a property of that window
     // (_NET_FRAME_EXTENTS), which Qt reads without telling the widget: looked at once Qt has.
     if (tipo != QByteArrayLiteral("xcb_generic_event_t"))
         return false;
@@ -155,8 +152,10 @@ bool ColocadorBuscar::nativeEventFilter(const QByteArray &tipo, void *mensaje, q
     if ((evento->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *const propiedad = static_cast<const xcb_property_notify_event_t *>(mensaje);
-    if (principal->internalWinId() && propiedad->window == principal->internalWinId())
-        revision.start();
+    for (const QWidget *const w : {static_cast<const QWidget *>(principal), static_cast<const QWidget *>(ventana)}) {
+        if (w->internalWinId() && propiedad->window == w->internalWinId())
+            revision.start();
+    }
 #else
     Q_UNUSED(tipo)
     Q_UNUSED(mensaje)

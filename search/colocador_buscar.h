@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QList>
+#include <QMargins>
 #include <QMetaObject>
 #include <QObject>
 #include <QPoint>
@@ -38,6 +39,7 @@ private:
     // What the placement depends on, in screen coordinates.
     struct Medidas {
         QRect libre, principal, cabecera, texto;
+        QMargins marcoPrincipal, marcoPropio;
         bool operator==(const Medidas &) const = default;
     };
     Medidas medir() const;
