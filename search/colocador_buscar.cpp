@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #ifdef CON_XCB
 #include <xcb/xproto.h>
 #endif
@@ -76,11 +78,24 @@ void ColocadorBuscar::colocar()
     const QSize anchoMarco(marco.left() + marco.right(), marco.top() + marco.bottom());
     const QRect donde = colocarVentanaBuscar(usadas.libre, usadas.principal, usadas.cabecera, usadas.texto,
                                              tamanoDisenado + anchoMarco, ventana->minimumSize() + anchoMarco);
-    // Placed by its inside, which the window manager keeps when it frames a window. (Known
+    // Placed by its inside, which the window manager keeps when it frames a window. (Noted
     // before: the window system may report the move at once.)
-    colocadaEn = donde.marginsRemoved(marco).topLeft();
+    recordar(donde.marginsRemoved(marco).topLeft());
     ventana->setGeometry(donde.marginsRemoved(marco));
-    colocadaEn = ventana->geometry().topLeft();
+    recordar(ventana->geometry().topLeft());
+}
+
+void ColocadorBuscar::recordar(QPoint lugar)
+{
+    colocadas.append(lugar);
+    if (colocadas.size() > 4)
+        colocadas.removeFirst();
+}
+
+bool ColocadorBuscar::puestaPorMi(QPoint lugar) const
+{
+    return std::any_of(colocadas.cbegin(), colocadas.cend(),
+                       [lugar](QPoint p) { return (lugar - p).manhattanLength() <= Holgura; });
 }
 
 void ColocadorBuscar::revisar()
@@ -119,9 +134,10 @@ bool ColocadorBuscar::eventFilter(QObject *objeto, QEvent *evento)
             colocar();
         break;
     case QEvent::Move:
-        if (objeto == ventana && ventana->isVisible()
-            && (ventana->geometry().topLeft() - colocadaEn).manhattanLength() > Holgura) {
-            siguiendo = false; // the reader has put it somewhere else
+        // A window system reports moves late, one placement's after the next one's: a move to
+        // none of the last places it was put at is the reader's.
+        if (objeto == ventana && ventana->isVisible() && !puestaPorMi(ventana->geometry().topLeft())) {
+            siguiendo = false;
         } else if (objeto == principal) {
             revision.start();
         }

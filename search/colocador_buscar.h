@@ -54,7 +54,10 @@ private:
     QWidget *const principal;
     QSize tamanoDisenado;
     Medidas usadas;
-    QPoint colocadaEn;
+    // The last places it was put at, by its inside.
+    QList<QPoint> colocadas;
+    void recordar(QPoint lugar);
+    bool puestaPorMi(QPoint lugar) const;
     bool siguiendo = true;
     QTimer revision;
     QMetaObject::Connection conexionPantalla[3];

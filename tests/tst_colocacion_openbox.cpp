@@ -106,6 +106,7 @@ private slots:
     void cleanup();
     void ctrlFRightAfterStart_busyCore();
     void followsMaximizeRestoreAndMove();
+    void startedMaximized_ctrlFAtOnce();
 
 private:
     // The search window's frame as the window manager drew it, in logical pixels.
@@ -215,6 +216,20 @@ void TstColocacionOpenbox::followsMaximizeRestoreAndMove()
         QTRY_VERIFY2_WITH_TIMEOUT(estorbo().isEmpty(),
                                   qPrintable(u"moved to %1,%2: "_s.arg(lugar.x()).arg(lugar.y()) + estorbo()), 10000);
     }
+}
+
+void TstColocacionOpenbox::startedMaximized_ctrlFAtOnce()
+{
+    // Ctrl+F while the window manager is still growing the main window to the whole screen.
+    ventana = std::make_unique<Form1>();
+    ventana->showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+    QTest::keyClick(ventana.get(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(ventana->findChild<VentanaBuscar *>(u"VentanaBuscar"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ventana->frameGeometry().width() >= ventana->screen()->availableGeometry().width() - 2, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(estorbo().isEmpty(), qPrintable(estorbo()), 10000);
+    QTest::qWait(300);
+    QVERIFY2(estorbo().isEmpty(), qPrintable(u"a moment later: "_s + estorbo()));
 }
 
 int main(int argc, char *argv[])
