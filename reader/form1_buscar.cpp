@@ -5,6 +5,7 @@
 
 #include "anuncio_coincidencia.h"
 #include "colocador_buscar.h"
+#include "contexto_coincidencia.h"
 #include "estado_lector.h"
 #include "listaconbusqueda.h"
 #include "richtextview.h"
@@ -93,6 +94,8 @@ void Form1::Mostrar_Coincidencia(Posicion_Coincidencia posicion)
         ColorMemo1->PonerCaret(t.inicio);
     }
     ColorMemo1->MarcarActual(t.inicio, t.largo);
+    // The hit with the two lines after it in sight, not on the view's last line.
+    mostrarConContexto(ColorMemo1, t.inicio, t.largo);
     Ventana_Buscar->marcarFila(posicion.fila);
     Ventana_Buscar->mostrarCoincidencia(r.entrada, r.tramos, posicion.tramo);
     const QString hit = anuncioCoincidencia(r.entrada, r.tramos, posicion.tramo);
