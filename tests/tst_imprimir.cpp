@@ -337,6 +337,7 @@ private slots:
     void pages_captionStaysWithItsFirstLines();
     void pdf_noPageEndsWithACaptionOrHeading_data();
     void pdf_noPageEndsWithACaptionOrHeading();
+    void pdf_wholeText_noWidowsNorOrphans();
     // The window
     void ctrlP_printsEntryOrTheSelectionSeen_data();
     void ctrlP_printsEntryOrTheSelectionSeen();
@@ -879,6 +880,61 @@ void TstImprimir::pdf_noPageEndsWithACaptionOrHeading()
     // Nothing lost or repeated on the way.
     QCOMPARE(todos.size(), trabajo.piezas.size());
     QCOMPARE(QSet<QString>(todos.begin(), todos.end()).size(), todos.size());
+}
+
+void TstImprimir::pdf_wholeText_noWidowsNorOrphans()
+{
+    // All 371 entries, whole, on A4, read back with pdftotext's layout.
+    Trabajo_Impresion trabajo{Obra, {}};
+    QStringList parrafos;
+    for (int e = 1; e <= Numero_Entradas; ++e) {
+        const QString texto = Texto_Entrada(e);
+        trabajo.piezas.append({e, 0, int(texto.size()), {}});
+        for (const QString &p : texto.split(u'\n'))
+            parrafos << plano(p);
+    }
+    const QString pdf = archivo(u"todo.pdf"_s);
+    auto escritor = escritorPdf(pdf, trabajo.cita);
+    escritor->setPageSize(QPageSize(QPageSize::A4));
+    const int paginas = Imprimir_Trabajo(trabajo, *escritor);
+    escritor.reset();
+    QVERIFY(paginas > 50);
+    const QStringList hojas = ejecutar(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\f');
+    QVERIFY(hojas.size() >= paginas);
+    QList<QStringList> cuerpos;
+    for (int p = 0; p < paginas; ++p) {
+        QStringList cuerpo;
+        for (const QString &l : cuerpoDePagina(hojas[p], trabajo.cita))
+            cuerpo << plano(l);
+        QVERIFY2(cuerpo.size() > 2, qPrintable(hojas[p]));
+        cuerpos << cuerpo;
+    }
+    // At each page break inside a paragraph, two lines of it at least on each side.
+    int partidos = 0;
+    QStringList faltas;
+    for (int p = 0; p + 1 < paginas; ++p) {
+        const QString ultima = cuerpos[p].last();
+        const QString primera = cuerpos[p + 1].first();
+        const QString union_ = ultima + u' ' + primera;
+        for (const QString &parrafo : std::as_const(parrafos)) {
+            if (!parrafo.contains(union_))
+                continue;
+            ++partidos;
+            if (parrafo.startsWith(ultima))
+                faltas << u"page %1 ends with the first line alone: «%2»"_s.arg(p + 1).arg(ultima);
+            if (parrafo.endsWith(primera))
+                faltas << u"page %1 starts with the last line alone: «%2»"_s.arg(p + 2).arg(primera);
+            break;
+        }
+        // The headings' rule: no page ends with a caption or a heading.
+        for (const QString &l : cuerpos[p].mid(cuerpos[p].size() - 2)) {
+            if (!rotulos(l).isEmpty() || esEncabezado(l))
+                faltas << u"page %1 ends with «%2»"_s.arg(p + 1).arg(l);
+        }
+    }
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
+    // Paragraphs do break across pages (the check above looked at some).
+    QVERIFY2(partidos > 10, qPrintable(QString::number(partidos)));
 }
 
 // The window
