@@ -1,5 +1,6 @@
 // The print and preview dialogs, built as the module the reader loads on its first print.
 #include "dialogo_imprimir.h"
+#include "vista_previa_arriba.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -83,6 +84,7 @@ extern "C" void constitucion_dialogo_imprimir(QWidget *padre, const QString &cit
         if (QAction *const ancho = dialogo.findChild<QAction *>(QStringLiteral("fitWidthAction")))
             ancho->trigger();
         dialogo.setWindowState(Qt::WindowMaximized);
+        abrirArriba(dialogo);
         QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
                          [&pintar](QPrinter *destino) { pintar(*destino); });
         dialogo.exec();

@@ -21,6 +21,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QWindow>
@@ -352,6 +356,7 @@ private slots:
     void escape_leavesEverythingAsItWas();
     void preview_showsThePagesPrinted();
     void preview_zoomKeysAndScreenSize();
+    void preview_opensAtTheTopOfTheFirstPageWholeWidth();
     void textViewMenu_offersPrintingAfterItsSevenEntries();
     void ctrlP_selectionMidEntry_printsItWithItsPartOfTheHits_data();
     void ctrlP_selectionMidEntry_printsItWithItsPartOfTheHits();
@@ -1246,6 +1251,48 @@ void TstImprimir::preview_zoomKeysAndScreenSize()
     QVERIFY2(pantalla.contains(marco), qPrintable(QDebug::toString(marco) + QDebug::toString(pantalla)));
     QVERIFY2(marco.width() * 10 >= pantalla.width() * 9 && marco.height() * 10 >= pantalla.height() * 9,
              qPrintable(QDebug::toString(marco) + QDebug::toString(pantalla)));
+}
+
+void TstImprimir::preview_opensAtTheTopOfTheFirstPageWholeWidth()
+{
+    QVERIFY(abrirVentana());
+    ventana->elegirArticulo(157);
+    QRectF pagina;     // the first page, in the view's viewport, once the window has settled
+    QSize vistaVisible; // the viewport
+    int valor = -1;
+    int minimo = -1;
+    alAbrirse([&](QDialog *d) {
+        auto *const paginas = d->findChild<QPrintPreviewWidget *>();
+        COMPROBAR(QVERIFY(paginas));
+        COMPROBAR(QVERIFY(QTest::qWaitFor([paginas] { return paginas->pageCount() > 0; })));
+        // As the window manager does with a dialog it maps and maximises.
+        d->activateWindow();
+        COMPROBAR(QVERIFY(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; })));
+        QTest::qWait(200);
+        auto *const vista = paginas->findChild<QGraphicsView *>();
+        COMPROBAR(QVERIFY(vista));
+        valor = vista->verticalScrollBar()->value();
+        minimo = vista->verticalScrollBar()->minimum();
+        // The pages are the scene's items of the page's shape; the first is the highest.
+        const QGraphicsItem *primera = nullptr;
+        for (const QGraphicsItem *item : vista->scene()->items()) {
+            if (item->parentItem() == nullptr && (!primera || item->sceneBoundingRect().top() < primera->sceneBoundingRect().top()))
+                primera = item;
+        }
+        COMPROBAR(QVERIFY(primera));
+        pagina = vista->mapFromScene(primera->sceneBoundingRect()).boundingRect();
+        vistaVisible = vista->viewport()->size();
+        escape(d);
+    });
+    tecla(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    QVERIFY(servido);
+    QCOMPARE(valor, minimo);
+    // The page's top and its whole width in sight.
+    QVERIFY2(pagina.top() >= 0 && pagina.top() < vistaVisible.height() / 4,
+             qPrintable(QDebug::toString(pagina) + QDebug::toString(vistaVisible)));
+    // (Qt fits the page with a pixel of its shadow either side.)
+    QVERIFY2(pagina.left() >= -2 && pagina.right() <= vistaVisible.width() + 2,
+             qPrintable(QDebug::toString(pagina) + QDebug::toString(vistaVisible)));
 }
 
 void TstImprimir::textViewMenu_offersPrintingAfterItsSevenEntries()
