@@ -10,7 +10,7 @@ PACKAGES=(
     libbenchmark-dev libstemmer-dev
     fonts-liberation2 qt6-translations-l10n
     xvfb xauth x11-utils xdotool imagemagick
-    dbus at-spi2-core python3-pyatspi orca openbox
+    dbus at-spi2-core python3-pyatspi orca openbox weston qt6-wayland
     desktop-file-utils appstream dpkg-dev file lintian man-db
     poppler-utils
 )
