@@ -49,7 +49,8 @@ ColocadorBuscar::ColocadorBuscar(QWidget *ventana_, const QWidget *texto_, QList
 
 ColocadorBuscar::~ColocadorBuscar()
 {
-    QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (QCoreApplication *const aplicacion = QCoreApplication::instance())
+        aplicacion->removeNativeEventFilter(this);
 }
 
 ColocadorBuscar::Medidas ColocadorBuscar::medir() const
