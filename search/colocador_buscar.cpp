@@ -81,12 +81,12 @@ void ColocadorBuscar::colocar()
                                              tamanoDisenado + anchoMarco, ventana->minimumSize() + anchoMarco);
     // Placed by its inside, which the window manager keeps when it frames a window. (Noted
     // before: the window system may report the move at once.)
-    recordar(donde.marginsRemoved(marco).topLeft());
+    recordar(donde.marginsRemoved(marco));
     ventana->setGeometry(donde.marginsRemoved(marco));
-    recordar(ventana->geometry().topLeft());
+    recordar(ventana->geometry());
 }
 
-void ColocadorBuscar::recordar(QPoint lugar)
+void ColocadorBuscar::recordar(const QRect &lugar)
 {
     colocadas.append(lugar);
     if (colocadas.size() > 4)
@@ -96,7 +96,14 @@ void ColocadorBuscar::recordar(QPoint lugar)
 bool ColocadorBuscar::puestaPorMi(QPoint lugar) const
 {
     return std::any_of(colocadas.cbegin(), colocadas.cend(),
-                       [lugar](QPoint p) { return (lugar - p).manhattanLength() <= Holgura; });
+                       [lugar](const QRect &r) { return (lugar - r.topLeft()).manhattanLength() <= Holgura; });
+}
+
+bool ColocadorBuscar::hechaPorMi(QSize tamano) const
+{
+    return std::any_of(colocadas.cbegin(), colocadas.cend(), [tamano](const QRect &r) {
+        return qAbs(tamano.width() - r.width()) + qAbs(tamano.height() - r.height()) <= Holgura;
+    });
 }
 
 void ColocadorBuscar::revisar()
@@ -144,6 +151,10 @@ bool ColocadorBuscar::eventFilter(QObject *objeto, QEvent *evento)
         }
         break;
     case QEvent::Resize:
+        // Its size likewise: one it was not given is the reader's.
+        if (objeto == ventana && ventana->isVisible() && !hechaPorMi(ventana->size()))
+            siguiendo = false;
+        [[fallthrough]];
     case QEvent::WindowStateChange:
     case QEvent::ScreenChangeInternal:
     case QEvent::WindowActivate:

@@ -18,7 +18,7 @@ class QWidget;
 // the window when it is shown, and again whenever the main window moves, changes size or state,
 // gets its frame from the window manager (on X11 the frame comes later, and on a busy machine
 // after the first Ctrl+F), or changes screen or scale. Once the reader has moved the search
-// window it stays where it was put.
+// window, or changed its size, it stays where and as the reader left it.
 class ColocadorBuscar final : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -54,10 +54,11 @@ private:
     QWidget *const principal;
     QSize tamanoDisenado;
     Medidas usadas;
-    // The last places it was put at, by its inside.
-    QList<QPoint> colocadas;
-    void recordar(QPoint lugar);
+    // The last places it was put at, by its inside, and whether a place or a size is one of them.
+    QList<QRect> colocadas;
+    void recordar(const QRect &lugar);
     bool puestaPorMi(QPoint lugar) const;
+    bool hechaPorMi(QSize tamano) const;
     bool siguiendo = true;
     QTimer revision;
     QMetaObject::Connection conexionPantalla[3];

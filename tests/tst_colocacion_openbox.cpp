@@ -216,6 +216,17 @@ void TstColocacionOpenbox::followsMaximizeRestoreAndMove()
         QTRY_VERIFY2_WITH_TIMEOUT(estorbo().isEmpty(),
                                   qPrintable(u"moved to %1,%2: "_s.arg(lugar.x()).arg(lugar.y()) + estorbo()), 10000);
     }
+    // Once the reader has made it smaller, it stays where and as the reader left it.
+    auto *const b = ventana->findChild<VentanaBuscar *>(u"VentanaBuscar"_s);
+    const QSize dejada = b->size() - QSize(30, 30);
+    b->resize(dejada);
+    QTRY_COMPARE_WITH_TIMEOUT(b->size(), dejada, 10000);
+    const QPoint donde = b->pos();
+    ventana->move(libre.topLeft() + QPoint(10, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(ventana->pos() == libre.topLeft() + QPoint(10, 10), 10000);
+    QTest::qWait(300);
+    QCOMPARE(b->size(), dejada);
+    QCOMPARE(b->pos(), donde);
 }
 
 void TstColocacionOpenbox::startedMaximized_ctrlFAtOnce()
