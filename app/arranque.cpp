@@ -29,6 +29,14 @@ int anchoTerminal()
     return 80;
 }
 
+// How wide --buscar's context lines may be: the terminal's width, 80 columns at most into a
+// pipe or a file.
+int anchoContexto()
+{
+    const int ancho = anchoTerminal();
+    return ancho > 0 ? ancho : 80;
+}
+
 } // namespace
 
 std::optional<int> antesDeLaAplicacion(int argc, char **argv, Ordenes &ordenes)
@@ -48,7 +56,7 @@ std::optional<int> antesDeLaAplicacion(int argc, char **argv, Ordenes &ordenes)
         escribir(stderr, ordenes.error + QLatin1Char('\n'));
         return 2;
     case Ordenes::Accion::Buscar: {
-        const Salida_Busqueda salida = Buscar_Para_Terminal(ordenes.consulta);
+        const Salida_Busqueda salida = Buscar_Para_Terminal(ordenes.consulta, ordenes.ordenTexto, anchoContexto());
         escribir(stdout, salida.texto);
         return salida.encontrado ? 0 : 1;
     }

@@ -4,13 +4,14 @@
 
 #include <QStringList>
 
-Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta)
+Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const QStringList &comunes)
 {
     // Only a query that finds nothing can offer words; the count line knows what else to say.
     const QList<Sugerencia_Consulta> sugerencias =
         coincidencias == 0 && !consulta.isEmpty() ? quisoDecir(consulta).sugerencias : QList<Sugerencia_Consulta>();
     if (sugerencias.isEmpty()) {
-        const QString texto = Texto_Cuenta(coincidencias, entradas, consulta);
+        const QString texto =
+            Con_Comunes(Texto_Cuenta(coincidencias, entradas, consulta), entradas > 0 ? comunes : QStringList());
         return {texto, texto.toHtmlEscaped(), {}};
     }
     QStringList leidas;

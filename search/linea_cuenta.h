@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The search window's count line. Where it offers the nearest words of the text ("¿Quiso
@@ -15,4 +16,5 @@ struct Linea_Cuenta {
     QList<Sugerencia_Consulta> sugerencias;
 };
 
-Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta);
+// comunes: the words of the query left out as too common, said after the count.
+Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const QStringList &comunes = {});

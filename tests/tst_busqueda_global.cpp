@@ -59,6 +59,17 @@ QList<Resultado_Busqueda> recorridoIndependiente(const QString &consulta, bool u
     return r;
 }
 
+// The rows holding every informative word of the query, in text order.
+QList<Resultado_Busqueda> completas(const QList<Resultado_Busqueda> &r)
+{
+    QList<Resultado_Busqueda> c;
+    for (const Resultado_Busqueda &f : r) {
+        if (f.faltan.isEmpty())
+            c.append(f);
+    }
+    return enOrden(c, Orden_Resultados::Texto);
+}
+
 int totalTramos(const QList<Resultado_Busqueda> &r)
 {
     int n = 0;
@@ -151,7 +162,7 @@ void TstBusquedaGlobal::frases_matchIndependentScan()
     QFETCH(QString, consulta);
     QFETCH(int, entradasMinimas);
     const QList<Resultado_Busqueda> esperado = recorridoIndependiente(consulta, false);
-    const QList<Resultado_Busqueda> obtenido = Buscar_En_Textos(u'"' + consulta);
+    const QList<Resultado_Busqueda> obtenido = enOrden(Buscar_En_Textos(u'"' + consulta), Orden_Resultados::Texto);
     QVERIFY2(esperado.size() >= entradasMinimas, qPrintable(u"only %1 entries"_s.arg(esperado.size())));
     if (entradasMinimas == 0)
         QVERIFY(esperado.isEmpty());
@@ -159,7 +170,7 @@ void TstBusquedaGlobal::frases_matchIndependentScan()
     QCOMPARE(totalTramos(obtenido), totalTramos(esperado));
     QCOMPARE(obtenido, esperado);
 
-    const QList<Resultado_Busqueda> entera = Buscar_En_Textos(u'"' + consulta + u'"');
+    const QList<Resultado_Busqueda> entera = enOrden(Buscar_En_Textos(u'"' + consulta + u'"'), Orden_Resultados::Texto);
     QCOMPARE(entera, recorridoIndependiente(consulta, true));
 }
 
@@ -244,7 +255,11 @@ void TstBusquedaGlobal::lenguaje_textos()
     QFETCH(QString, consulta);
     QFETCH(QStringList, entradas);
     QFETCH(int, coincidencias);
-    const QList<Resultado_Busqueda> r = Buscar_En_Textos(consulta);
+    // The entries holding every word: those that hold only some of them come after them all.
+    const QList<Resultado_Busqueda> todas = Buscar_En_Textos(consulta);
+    const QList<Resultado_Busqueda> r = completas(todas);
+    for (qsizetype i = 0; i < todas.size(); ++i)
+        QCOMPARE(todas[i].faltan.isEmpty(), i < r.size());
     QCOMPARE(nombres(r), entradas);
     QCOMPARE(totalTramos(r), coincidencias);
 }
