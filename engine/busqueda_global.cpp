@@ -129,16 +129,14 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
     const int n = indice.textos();
 
     // The words first: which texts hold them is known without reading the texts. A word in
-    // more than half of them, as a whole word, is common.
+    // more than half of them (the last one also as a beginning) is common.
     std::vector<Indice_Palabras::Busqueda_Palabra> buscadas;
     std::vector<Indice_Palabras::Conjunto> conPalabra;
     std::vector<bool> comun;
     for (const Palabra_Plegada &p : c.palabras) {
         buscadas.push_back(indice.buscarPalabra(p.escrita, p.plegada, p.principio));
         conPalabra.push_back(indice.textosCon(buscadas.back()));
-        Indice_Palabras::Busqueda_Palabra entera = buscadas.back();
-        entera.desde = entera.hasta = 0;
-        comun.push_back(2 * indice.textosCon(entera).cuantos() > n);
+        comun.push_back(2 * conPalabra.back().cuantos() > n);
     }
     // The terms that select and rank: the informative words or, when there are none, every word
     // (each then needed, as a pasted page of words stops at the first word no text holds).
@@ -151,12 +149,14 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
         else if (!r.comunes.contains(c.palabras[i].escrita))
             r.comunes.append(c.palabras[i].escrita);
     }
+    for (const Indice_Palabras::Conjunto &con : conPalabra)
+        r.palabraSinNada = r.palabraSinNada || con.vacio();
     Conjunto candidatos(n, soloComunes);
     for (const int i : terminos) {
         if (soloComunes) {
             candidatos.cortar(conPalabra[std::size_t(i)]);
             if (candidatos.vacio())
-                return {};
+                return r;
         } else {
             candidatos.unir(conPalabra[std::size_t(i)]);
         }
@@ -168,8 +168,10 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
     // own (the last one may be a word's beginning): the texts without them all are not read.
     for (const Frase_Plegada &f : c.frases)
         candidatos.cortar(textosConPalabrasDe(indice, f));
-    if (candidatos.vacio())
-        return {};
+    if (candidatos.vacio()) {
+        r.comunes.clear();
+        return r;
+    }
     const std::size_t palabrasTermino = terminos.size();
     std::vector<QList<Tramo>> tramosDeFrases(c.frases.empty() ? 0 : std::size_t(n));
     std::vector<std::vector<int>> vecesFrase(c.frases.empty() ? 0 : std::size_t(n));

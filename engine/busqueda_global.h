@@ -35,8 +35,9 @@ struct Resultado_Busqueda {
 
 // A query's results, best first, and the words left out because most entries hold them.
 //
-// A word is common when it (folded, in any of its forms) stands in more than half of the texts:
-// «de», «la», «que», «el», «y». The text decides, not a list. Common words neither select nor
+// A word is common when it (folded, in any of its forms, and for the last word also as a
+// beginning) stands in more than half of the texts: «de», «la», «que», «el», «y». The text
+// decides, not a list. Common words neither select nor
 // rank unless quoted; the other unquoted words are the informative ones, and an entry answers
 // when it holds at least one of them (as a word, a form or, for the last word, a beginning),
 // every phrase asked for and nothing left out. A query of common words only asks for every one
@@ -48,6 +49,8 @@ struct Resultado_Busqueda {
 struct Busqueda_Global {
     QList<Resultado_Busqueda> resultados;
     QStringList comunes;
+    // Some unquoted word asked for matches no word of the texts (¿Quiso decir…? may offer one).
+    bool palabraSinNada = false;
 };
 
 // The 371 entries searched: empty for no query (analizarConsulta gives the reason). A word or

@@ -14,14 +14,15 @@ QString Nombre_Resultado(int entrada)
     return Entrada_Enmendada(entrada) ? nombre + QStringLiteral(" (enmendado)") : nombre;
 }
 
-QString Texto_Quiso_Decir(const QStringList &ofrecidas)
+QString Texto_Quiso_Decir(const QStringList &ofrecidas, const QString &cuenta)
 {
+    const QString antes = cuenta.isEmpty() ? QStringLiteral("Sin coincidencias") : cuenta;
     if (ofrecidas.isEmpty())
-        return QStringLiteral("Sin coincidencias");
+        return antes;
     QStringList palabras = ofrecidas;
     const QString ultima = palabras.takeLast();
     const QString lista = palabras.isEmpty() ? ultima : palabras.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultima;
-    return QStringLiteral("Sin coincidencias. ¿Quiso decir %1?").arg(lista);
+    return QStringLiteral("%1. ¿Quiso decir %2?").arg(antes, lista);
 }
 
 QString Texto_Cuenta(int coincidencias, int entradas, QStringView consulta)

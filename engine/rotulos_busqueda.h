@@ -19,7 +19,8 @@ QString Texto_Cuenta(int coincidencias, int entradas, QStringView consulta);
 // The count line offering words: "Sin coincidencias. ¿Quiso decir «a»?", "… «a» o «b»?",
 // "… «a», «b» o «c»?", each offered word written as given (quotes included); "Sin
 // coincidencias" when none is offered.
-QString Texto_Quiso_Decir(const QStringList &ofrecidas);
+// With results found, the count (cuenta) stands in place of "Sin coincidencias".
+QString Texto_Quiso_Decir(const QStringList &ofrecidas, const QString &cuenta = {});
 
 // What a result lacks of the query's informative words: "Falta: protesta", "Faltan: a, b";
 // empty when it lacks none.

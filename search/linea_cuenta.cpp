@@ -4,14 +4,18 @@
 
 #include <QStringList>
 
-Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const QStringList &comunes)
+Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const QStringList &comunes,
+                         bool sinNada)
 {
-    // Only a query that finds nothing can offer words; the count line knows what else to say.
-    const QList<Sugerencia_Consulta> sugerencias =
-        coincidencias == 0 && !consulta.isEmpty() ? quisoDecir(consulta).sugerencias : QList<Sugerencia_Consulta>();
+    // Only a query with a word that finds nothing can offer words; the count line knows what
+    // else to say.
+    const QList<Sugerencia_Consulta> sugerencias = (coincidencias == 0 || sinNada) && !consulta.isEmpty()
+                                                       ? quisoDecir(consulta).sugerencias
+                                                       : QList<Sugerencia_Consulta>();
+    const QString cuenta =
+        entradas > 0 ? Con_Comunes(Texto_Cuenta(coincidencias, entradas, consulta), comunes) : QString();
     if (sugerencias.isEmpty()) {
-        const QString texto =
-            Con_Comunes(Texto_Cuenta(coincidencias, entradas, consulta), entradas > 0 ? comunes : QStringList());
+        const QString texto = entradas > 0 ? cuenta : Texto_Cuenta(coincidencias, entradas, consulta);
         return {texto, texto.toHtmlEscaped(), {}};
     }
     QStringList leidas;
@@ -21,5 +25,5 @@ Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, 
         leidas << QStringLiteral("«%1» %2").arg(sugerencias[i].palabra, tecla);
         enlazadas << QStringLiteral("«<a href=\"%1\">%2</a>» %3").arg(i + 1).arg(sugerencias[i].palabra.toHtmlEscaped(), tecla);
     }
-    return {Texto_Quiso_Decir(leidas), Texto_Quiso_Decir(enlazadas), sugerencias};
+    return {Texto_Quiso_Decir(leidas, cuenta), Texto_Quiso_Decir(enlazadas, cuenta.toHtmlEscaped()), sugerencias};
 }

@@ -16,5 +16,7 @@ struct Linea_Cuenta {
     QList<Sugerencia_Consulta> sugerencias;
 };
 
-// comunes: the words of the query left out as too common, said after the count.
-Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const QStringList &comunes = {});
+// comunes: the words of the query left out as too common, said after the count; sinNada: some
+// word of the query matches nothing, so that words may be offered beside what was found.
+Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const QStringList &comunes = {},
+                         bool sinNada = false);

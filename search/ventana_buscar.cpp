@@ -143,7 +143,8 @@ void VentanaBuscar::Texto_BuscarChange()
     Por_Relevancia = std::move(busqueda.resultados);
     Modelo_Resultados->setResultados(enOrden(Por_Relevancia, Orden));
     const Linea_Cuenta linea =
-        lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(), consulta, busqueda.comunes);
+        lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(), consulta, busqueda.comunes,
+                    busqueda.palabraSinNada);
     Cuenta_Leida = linea.texto;
     Cuenta_Buscar->setText(linea.enriquecido);
     Sugerencias = linea.sugerencias;

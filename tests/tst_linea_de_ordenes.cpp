@@ -372,8 +372,8 @@ void TstLineaDeOrdenes::program_answersWithoutADisplay_data()
                           "  Artículo 82. Toda persona tiene [derecho] a una [vivienda] adecuada, segura, …\n")
         << QString();
     QTest::newRow("--buscar, the count line last")
-        << QStringList{QStringLiteral("--buscar=derecho vivienda")} << QStringList() << 0
-        << QStringLiteral("\n\n10 coincidencias en 3 entradas\n") << QString();
+        << QStringList{QStringLiteral("--buscar=\"pena de muerte\"")} << QStringList() << 0
+        << QStringLiteral("\n\n1 coincidencia en 1 entrada\n") << QString();
     QTest::newRow("--buscar, an amended article named so")
         << QStringList{QStringLiteral("--buscar"), QStringLiteral("\"reelegido o reelegida\"")} << QStringList() << 0
         << QStringLiteral("Artículo 230 (enmendado): 1 coincidencia\n") << QString();
