@@ -104,6 +104,8 @@ private slots:
     void suggestion_takenByAClick();
     void headings_orderByHitsOrEntryKeepingF3InListOrder();
     void orderChange_keepsCurrentRowInSight();
+    void question_answerInTheFirstRow_data();
+    void question_answerInTheFirstRow();
 
 private:
     VentanaBuscar *abrir() const;
@@ -1066,6 +1068,33 @@ void TstVentanaBuscar::orderChange_keepsCurrentRowInSight()
         if (tecla == Qt::Key_1)
             QVERIFY(lista()->currentIndex().row() != antes); // it did move
     }
+}
+
+// A question typed as people type it: its answer, judged by reading the text, is the first row,
+// and Enter shows it; the count line says which words were too common to count.
+void TstVentanaBuscar::question_answerInTheFirstRow_data()
+{
+    QTest::addColumn<QString>("pregunta");
+    QTest::addColumn<QString>("respuesta");
+    QTest::addColumn<QString>("comunes");
+    QTest::newRow("pena de muerte") << u"pena de muerte"_s << u"Artículo 43"_s << u"de"_s;
+    QTest::newRow("educacion gratuita") << u"educacion gratuita"_s << u"Artículo 102"_s << QString();
+    QTest::newRow("capital de venezuela") << u"capital de venezuela"_s << u"Artículo 18"_s << u"de"_s;
+    QTest::newRow("derecho de asilo") << u"derecho de asilo"_s << u"Artículo 69"_s << u"de"_s;
+}
+
+void TstVentanaBuscar::question_answerInTheFirstRow()
+{
+    QFETCH(QString, pregunta);
+    QFETCH(QString, respuesta);
+    QFETCH(QString, comunes);
+    COMPROBAR(buscar(pregunta));
+    QCOMPARE(lista()->model()->index(0, 0).data().toString(), respuesta);
+    QVERIFY2(comunes.isEmpty() ? !cuenta().contains(u"comunes"_s)
+                               : cuenta().endsWith(u". Palabras muy comunes sin tener en cuenta: "_s + comunes),
+             qPrintable(cuenta()));
+    QTest::keyClick(texto(), Qt::Key_Return);
+    QCOMPARE(rotulo(), respuesta);
 }
 
 PRUEBA_MAIN(TstVentanaBuscar)
