@@ -236,7 +236,13 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
     }
 
     const std::size_t numeroTerminos = palabrasTermino + c.frases.size();
+    std::vector<int> conTermino;
+    for (std::size_t k = 0; k < numeroTerminos; ++k)
+        conTermino.push_back(k < palabrasTermino ? conPalabra[std::size_t(terminos[k])].cuantos()
+                                                 : conFrase[k - palabrasTermino]);
     const double largoMedio = n > 0 ? double(indice.totalPalabras()) / n : 0;
+    // How close the words stand matters only between two words or more.
+    const bool cercania = palabrasTermino > 1;
     std::vector<Medida_Resultado> medidas;
     QList<Resultado_Busqueda> resultados;
     Cuenta_Texto cuenta;
@@ -256,7 +262,8 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
             tramos.append(Tramo{p->inicio, p->largo});
             const auto contar = [&](int k) {
                 cuenta.veces[std::size_t(k)] += p->forma == formaEscrita[std::size_t(k)] ? 1.0 : Peso_Otra_Forma;
-                cuenta.posiciones.emplace_back(p->inicio, k);
+                if (cercania)
+                    cuenta.posiciones.emplace_back(p->inicio, k);
             };
             if (deTronco) {
                 for (const int k : listas[std::size_t(lista)])
@@ -285,9 +292,7 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
         const int largo = int(indice.finPalabras(t) - indice.primeraPalabra(t));
         Resultado_Busqueda fila{t + primera, std::move(tramos), {}};
         for (std::size_t k = 0; k < numeroTerminos; ++k) {
-            const int conTermino = k < palabrasTermino ? conPalabra[std::size_t(terminos[k])].cuantos()
-                                                       : conFrase[k - palabrasTermino];
-            m.puntos += puntosBm25(cuenta.veces[k], largo, largoMedio, conTermino, n);
+            m.puntos += puntosBm25(cuenta.veces[k], largo, largoMedio, conTermino[k], n);
             if (k >= palabrasTermino)
                 continue;
             if (cuenta.veces[k] > 0)
@@ -295,8 +300,10 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
             else
                 fila.faltan.append(c.palabras[std::size_t(terminos[k])].escrita);
         }
-        std::sort(cuenta.posiciones.begin(), cuenta.posiciones.end());
-        m.cercania = tramoMinimo(cuenta.posiciones, int(palabrasTermino));
+        if (cercania) {
+            std::sort(cuenta.posiciones.begin(), cuenta.posiciones.end());
+            m.cercania = tramoMinimo(cuenta.posiciones, int(palabrasTermino));
+        }
         medidas.push_back(m);
         resultados.append(std::move(fila));
     }

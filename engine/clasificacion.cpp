@@ -14,6 +14,8 @@ double puntosBm25(double veces, int largo, double largoMedio, int conTermino, in
 
 int tramoMinimo(const std::vector<std::pair<int, int>> &hits, int terminos)
 {
+    if (terminos < 2 || hits.size() < 2)
+        return 0;
     std::vector<int> enVentana(std::size_t(terminos > 0 ? terminos : 0), 0);
     std::vector<char> presente(enVentana.size(), 0);
     int distintos = 0;
