@@ -30,6 +30,14 @@ int anchoTerminal()
     return 80;
 }
 
+// How wide --buscar's context lines may be: the terminal's width, 80 columns at most into a
+// pipe or a file.
+int anchoContexto()
+{
+    const int ancho = anchoTerminal();
+    return ancho > 0 ? ancho : 80;
+}
+
 // -qwindowgeometry over the window's own placing, which its first showing has just done.
 void ponerGeometriaPedida(QWidget &ventana, const QString &geometria)
 {
@@ -41,10 +49,10 @@ void ponerGeometriaPedida(QWidget &ventana, const QString &geometria)
 
 // --buscar: the results written, a query too long cut and said so after the count line;
 // 0 found, 1 nothing found, 2 output that could not be written.
-int buscarParaTerminal(const QString &consulta)
+int buscarParaTerminal(const QString &consulta, bool ordenTexto)
 {
     const Consulta_Acotada acotada = acotarConsulta(consulta);
-    const Salida_Busqueda salida = Buscar_Para_Terminal(acotada.texto);
+    const Salida_Busqueda salida = Buscar_Para_Terminal(acotada.texto, ordenTexto, anchoContexto());
     const QString recorte = avisoRecorte(acotada);
     if (const int fallo = escribirSalida(recorte.isEmpty() ? salida.texto : salida.texto + recorte + QLatin1Char('\n')))
         return fallo;
@@ -65,7 +73,7 @@ std::optional<int> antesDeLaAplicacion(int argc, char **argv, Ordenes &ordenes)
         escribirError(ordenes.error);
         return 2;
     case Ordenes::Accion::Buscar:
-        return buscarParaTerminal(ordenes.consulta);
+        return buscarParaTerminal(ordenes.consulta, ordenes.ordenTexto);
     case Ordenes::Accion::Texto:
         return escribirSalida(Entrada_Para_Terminal(ordenes.articulo, anchoTerminal()));
     case Ordenes::Accion::Abrir:

@@ -4,9 +4,10 @@
 
 #include <QStringList>
 
-QString Cuenta_Para_Terminal(int coincidencias, int entradas, QStringView consulta, const Quiso_Decir &quiso)
+QString Cuenta_Para_Terminal(int coincidencias, int entradas, QStringView consulta, const Quiso_Decir &quiso,
+                             const QStringList &comunes)
 {
-    QString cuenta = Texto_Cuenta(coincidencias, entradas, consulta);
+    QString cuenta = Con_Comunes(Texto_Cuenta(coincidencias, entradas, consulta), comunes);
     // A terminal has no key to search the query as typed: what was typed is named instead.
     if (!quiso.correcciones.isEmpty())
         cuenta += QStringLiteral(". %1 en lugar de «%2»")

@@ -2,6 +2,8 @@
 
 #include "texto_visible.h"
 
+#include <optional>
+
 namespace {
 
 // Qt's own options (QGuiApplication and QApplication read them from the same command line),
@@ -51,10 +53,20 @@ Ordenes error(const QString &argumento)
     Ordenes o;
     o.accion = Ordenes::Accion::Error;
     o.error = QStringLiteral("constitucion: argumento no válido «%1»: se acepta un número de artículo de 0 "
-                             "a 350 (0 es el Preámbulo), --articulo N, --buscar CONSULTA, --texto N, "
-                             "--help o --version.")
+                             "a 350 (0 es el Preámbulo), --articulo N, --buscar CONSULTA [--orden texto], "
+                             "--texto N, --help o --version.")
                   .arg(argumentoVisible(argumento));
     return o;
+}
+
+// --orden's value: true for text order, false for best first, nothing for anything else.
+std::optional<bool> ordenDelTexto(const QString &valor)
+{
+    if (valor == QLatin1String("texto"))
+        return true;
+    if (valor == QLatin1String("relevancia"))
+        return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -64,9 +76,20 @@ Ordenes leerOrdenes(const QStringList &argumentos)
     Ordenes o;
     bool ayuda = false;
     bool version = false;
+    QString orden; // --orden as written, kept for its error
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         const QString &a = argumentos.at(i);
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+        if (a.section(QLatin1Char('='), 0, 0) == QLatin1String("--orden")) {
+            const bool junto = a.contains(QLatin1Char('='));
+            if ((!junto && i + 1 >= argumentos.size()) || !orden.isEmpty())
+                return error(a);
+            const QString valor = junto ? a.mid(a.indexOf(QLatin1Char('=')) + 1) : argumentos.at(++i);
+            orden = junto ? a : a + QLatin1Char(' ') + valor;
+            const std::optional<bool> texto = ordenDelTexto(valor);
+            if (!texto)
+                return error(orden);
+            o.ordenTexto = *texto;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             ayuda = true;
         } else if (a == QLatin1String("--version")) {
             version = true;
@@ -110,6 +133,9 @@ Ordenes leerOrdenes(const QStringList &argumentos)
             o.articulo = n;
         }
     }
+    // An order orders the results of --buscar and nothing else.
+    if (!orden.isEmpty() && o.accion != Ordenes::Accion::Buscar && !ayuda && !version)
+        return error(orden);
     if (ayuda)
         o.accion = Ordenes::Accion::Ayuda;
     else if (version)
@@ -121,7 +147,7 @@ QString textoAyuda()
 {
     return QStringLiteral(
         "Uso: constitucion [N | --articulo N] [opciones de Qt]\n"
-        "     constitucion --buscar CONSULTA\n"
+        "     constitucion --buscar CONSULTA [--orden texto]\n"
         "     constitucion --texto N\n"
         "Lector de la Constitución de la República Bolivariana de Venezuela (1999).\n"
         "\n"
@@ -129,7 +155,9 @@ QString textoAyuda()
         "                    como si se eligiera con el selector\n"
         "  --buscar CONSULTA escribe en la salida estándar las entradas que responden\n"
         "                    a la consulta, con sus coincidencias entre [ y ], y la\n"
-        "                    cuenta al final; termina con 0 si encontró algo, 1 si no\n"
+        "                    cuenta al final, primero las entradas que mejor\n"
+        "                    responden; termina con 0 si encontró algo, 1 si no\n"
+        "  --orden texto     con --buscar, las entradas en el orden del texto\n"
         "  --texto N         escribe el artículo N (0 es el Preámbulo) con su cita,\n"
         "                    sus encabezados y, si fue enmendado, la nota\n"
         "  -h, --help        muestra esta ayuda y termina\n"
@@ -138,6 +166,7 @@ QString textoAyuda()
         "Ejemplos:\n"
         "  constitucion --buscar 'derecho vivienda'\n"
         "  constitucion --buscar '\"derechos humanos\" -tratados'\n"
+        "  constitucion --buscar 'quien elige al presidente' --orden texto\n"
         "  constitucion --texto 82\n"
         "\n"
         "También acepta las opciones propias de Qt, como -platform, -display o -style.\n"

@@ -11,10 +11,11 @@
 
 namespace {
 
-// The context line of a result with every hit that falls wholly inside it between [ and ].
-QString contextoMarcado(const QString &texto, const QList<Tramo> &tramos)
+// The context line of a result with every hit that falls wholly inside it between [ and ],
+// about ancho characters of text around the first hit.
+QString contextoMarcado(const QString &texto, const QList<Tramo> &tramos, int ancho)
 {
-    const Contexto_Coincidencia c = contextoDe(texto, tramos.first());
+    const Contexto_Coincidencia c = contextoDe(texto, tramos.first(), ancho);
     const int desplazamiento = c.inicio - tramos.first().inicio; // text position to line position
     QString linea;
     int hecho = 0;
@@ -30,24 +31,44 @@ QString contextoMarcado(const QString &texto, const QList<Tramo> &tramos)
     return linea + c.texto.mid(hecho);
 }
 
+// The widest context line, indented, that fits in ancho columns (one character a column).
+QString contextoQueCabe(const QString &texto, const QList<Tramo> &tramos, int ancho)
+{
+    const QString sangria = QStringLiteral("  ");
+    QString linea;
+    for (int texto_ = ancho; texto_ > 0; --texto_) {
+        linea = sangria + contextoMarcado(texto, tramos, texto_);
+        if (linea.size() <= ancho)
+            return linea;
+    }
+    return linea;
+}
+
 } // namespace
 
-Salida_Busqueda Buscar_Para_Terminal(QStringView consulta)
+Salida_Busqueda Buscar_Para_Terminal(QStringView consulta, bool ordenTexto, int ancho)
 {
     const Quiso_Decir quiso = quisoDecir(consulta);
-    const QList<Resultado_Busqueda> resultados = Buscar_En_Textos(quiso.buscada);
+    const Busqueda_Global busqueda = Buscar_Ordenado(quiso.buscada);
+    const QList<Resultado_Busqueda> resultados =
+        enOrden(busqueda.resultados, ordenTexto ? Orden_Resultados::Texto : Orden_Resultados::Relevancia);
     QStringList bloques;
     int coincidencias = 0;
     for (const Resultado_Busqueda &r : resultados) {
         const int n = int(r.tramos.size());
         coincidencias += n;
-        bloques << QStringLiteral("%1: %2 %3\n  %4\n")
-                       .arg(Nombre_Resultado(r.entrada))
-                       .arg(n)
-                       .arg(n == 1 ? QStringLiteral("coincidencia") : QStringLiteral("coincidencias"),
-                            contextoMarcado(Texto_Entrada(r.entrada), r.tramos));
+        QString bloque = QStringLiteral("%1: %2 %3\n")
+                             .arg(Nombre_Resultado(r.entrada))
+                             .arg(n)
+                             .arg(n == 1 ? QStringLiteral("coincidencia") : QStringLiteral("coincidencias"));
+        if (n > 0)
+            bloque += contextoQueCabe(Texto_Entrada(r.entrada), r.tramos, ancho) + QLatin1Char('\n');
+        if (const QString falta = Texto_Falta(r.faltan); !falta.isEmpty())
+            bloque += QStringLiteral("  ") + falta + QLatin1Char('\n');
+        bloques << bloque;
     }
-    bloques << Cuenta_Para_Terminal(coincidencias, int(resultados.size()), consulta, quiso) + QLatin1Char('\n');
+    const QStringList comunes = resultados.isEmpty() ? QStringList() : busqueda.comunes;
+    bloques << Cuenta_Para_Terminal(coincidencias, int(resultados.size()), consulta, quiso, comunes) + QLatin1Char('\n');
     return {bloques.join(QLatin1Char('\n')), !resultados.isEmpty()};
 }
 

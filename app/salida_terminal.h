@@ -6,14 +6,16 @@
 // What --buscar and --texto print: plain text for a terminal or a pipe, made from the same
 // tables and search as the windows, with no display and no GUI platform.
 
-// The results of a whole-text search: one block per entry (its name as a result row names
-// it, its number of hits, the line of context with every hit in it between [ and ]), a blank
-// line between blocks, and the count line last. encontrado tells whether anything was found.
+// The results of a whole-text search, best first or, with ordenTexto, in text order: one block
+// per entry (its name as a result row names it, its number of hits, the line of context with
+// every hit in it between [ and ], and what it lacks of the query's words), a blank line
+// between blocks, and the count line last, with the common words left out. Context lines fit
+// in ancho columns. encontrado tells whether anything was found.
 struct Salida_Busqueda {
     QString texto;
     bool encontrado = false;
 };
-Salida_Busqueda Buscar_Para_Terminal(QStringView consulta);
+Salida_Busqueda Buscar_Para_Terminal(QStringView consulta, bool ordenTexto = false, int ancho = 80);
 
 // Entry N as the citation names it (0 is the Preámbulo, 1..350 the articles): the citation,
 // the headings of its title, chapter and section, the amendment note on the five amended

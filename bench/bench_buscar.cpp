@@ -1,5 +1,5 @@
-// The whole-text search: the search alone (phrases, words, their mix), what its first call
-// makes, the suggestions for a word the entries lack, a keystroke in the search window until
+// The whole-text search: the search alone (phrases, words, their mix, questions ranked), what
+// its first call makes, the suggestions for a word the entries lack, a keystroke in the search window until
 // its count and list are filled (and painted), and a result shown with its hits highlighted.
 #include "bench_comun.h"
 #include "busqueda_global.h"
@@ -51,6 +51,9 @@ BENCHMARK_CAPTURE(BM_BuscarEnTextos, cinco_palabras, QStringLiteral("toda person
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BuscarEnTextos, frase_menos_palabra, QStringLiteral("\"derechos humanos\" -tratados"))
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuscarEnTextos, quien_elige_al_presidente, QStringLiteral("quien elige al presidente"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuscarEnTextos, de_la, QStringLiteral("de la"))->Unit(benchmark::kMicrosecond);
 
 // What the first search adds once: the 371 entries folded, their words found and stemmed.
 void BM_IndiceDeLasEntradas(benchmark::State &state)
@@ -109,6 +112,22 @@ BENCHMARK_CAPTURE(BM_TeclaBuscar, derecho_vivienda, QStringLiteral("derecho vivi
 BENCHMARK_CAPTURE(BM_TeclaBuscar, constitucion, QStringLiteral("constitucion"), false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TeclaBuscar, nasionalidad_corregida, QStringLiteral("nasionalidad"), false)
     ->Unit(benchmark::kMicrosecond);
+// Questions as people type them: the words ranked, the common ones left out.
+BENCHMARK_CAPTURE(BM_TeclaBuscar, quien_elige_al_presidente, QStringLiteral("quien elige al presidente"), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TeclaBuscar, cuantos_diputados_tiene_la_asamblea,
+                  QStringLiteral("cuantos diputados tiene la asamblea"), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TeclaBuscar, derecho_a_la_salud, QStringLiteral("derecho a la salud"), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TeclaBuscar, los_derechos_de_las_amas_de_casa,
+                  QStringLiteral("los derechos de las amas de casa"), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TeclaBuscar, que_pasa_si_el_presidente_muere,
+                  QStringLiteral("que pasa si el presidente muere"), false)
+    ->Unit(benchmark::kMicrosecond);
+// Common words only: every one of them asked for, as before.
+BENCHMARK_CAPTURE(BM_TeclaBuscar, de_la, QStringLiteral("de la"), false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TeclaBuscar, a_pintada, QStringLiteral("a"), true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TeclaBuscar, frase_derechos_humanos_pintada, QStringLiteral("\"derechos humanos\""), true)
     ->Unit(benchmark::kMicrosecond);

@@ -60,7 +60,10 @@ constexpr Fila_Teclas Buscar[] = {
     {"Intro",
      "muestra la entrada de la fila marcada con sus coincidencias (en el cuadro de texto, la marcada o la primera)"},
     {"Alt+1, Alt+2, Alt+3", "la palabra propuesta por «¿Quiso decir…?» con ese número"},
-    {"Ctrl+1, Ctrl+2", "los resultados en el orden del texto, de más a menos coincidencias"},
+    {"Alt+0", "tras una falta corregida sola, busca de nuevo lo que se escribió"},
+    {"Ctrl+0, Ctrl+1, Ctrl+2",
+     "los resultados por relevancia (las mejores respuestas primero, el orden de partida), en el orden del "
+     "texto, de más a menos coincidencias"},
     {"F3, Mayús+F3, Ctrl+F, F1", "como en la ventana principal"},
     {"Ctrl+P, Ctrl+Mayús+P", "imprimir, vista previa de las entradas halladas"},
     {"Escape", "cierra la ventana, que guarda su texto y sus resultados"},

@@ -1,5 +1,6 @@
 #include "busqueda_global.h"
 
+#include "clasificacion.h"
 #include "frase.h"
 #include "indice_palabras.h"
 #include "plegado.h"
@@ -109,8 +110,15 @@ Conjunto textosConPalabrasDe(const Indice_Palabras &indice, const Frase_Plegada 
     return r;
 }
 
-// Every text of the index answering the query, numbered from primera.
-QList<Resultado_Busqueda> buscarEnIndice(const Indice_Palabras &indice, QStringView texto, int primera)
+// What one text's words and phrase hits give its order: the hits of each term (the
+// informative words, then the phrases) weighted, and where they stand.
+struct Cuenta_Texto {
+    std::vector<double> veces;
+    std::vector<std::pair<int, int>> posiciones;
+};
+
+// The results of the query over the texts of the index, numbered from primera, best first.
+Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto, int primera)
 {
     const Consulta consulta = analizarConsulta(texto);
     if (consulta.motivo != Motivo_Sin_Consulta::Ninguno)
@@ -120,15 +128,38 @@ QList<Resultado_Busqueda> buscarEnIndice(const Indice_Palabras &indice, QStringV
         return {};
     const int n = indice.textos();
 
-    // The words first: which texts hold them is known without reading the texts. A pasted
-    // page of words stops at the first word no text holds.
-    Conjunto candidatos(n, true);
+    // The words first: which texts hold them is known without reading the texts. A word in
+    // more than half of them (the last one also as a beginning) is common.
     std::vector<Indice_Palabras::Busqueda_Palabra> buscadas;
+    std::vector<Indice_Palabras::Conjunto> conPalabra;
+    std::vector<bool> comun;
     for (const Palabra_Plegada &p : c.palabras) {
         buscadas.push_back(indice.buscarPalabra(p.escrita, p.plegada, p.principio));
-        candidatos.cortar(indice.textosCon(buscadas.back()));
-        if (candidatos.vacio())
-            return {};
+        conPalabra.push_back(indice.textosCon(buscadas.back()));
+        comun.push_back(2 * conPalabra.back().cuantos() > n);
+    }
+    // The terms that select and rank: the informative words or, when there are none, every word
+    // (each then needed, as a pasted page of words stops at the first word no text holds).
+    const bool soloComunes = std::all_of(comun.begin(), comun.end(), [](bool x) { return x; });
+    std::vector<int> terminos;
+    Busqueda_Global r;
+    for (std::size_t i = 0; i < c.palabras.size(); ++i) {
+        if (soloComunes || !comun[i])
+            terminos.push_back(int(i));
+        else if (!r.comunes.contains(c.palabras[i].escrita))
+            r.comunes.append(c.palabras[i].escrita);
+    }
+    for (const Indice_Palabras::Conjunto &con : conPalabra)
+        r.palabraSinNada = r.palabraSinNada || con.vacio();
+    Conjunto candidatos(n, soloComunes);
+    for (const int i : terminos) {
+        if (soloComunes) {
+            candidatos.cortar(conPalabra[std::size_t(i)]);
+            if (candidatos.vacio())
+                return r;
+        } else {
+            candidatos.unir(conPalabra[std::size_t(i)]);
+        }
     }
     for (const Palabra_Plegada &p : c.palabrasExcluidas)
         candidatos.restar(indice.textosCon(indice.buscarPalabra(p.escrita, p.plegada, false)));
@@ -137,20 +168,26 @@ QList<Resultado_Busqueda> buscarEnIndice(const Indice_Palabras &indice, QStringV
     // own (the last one may be a word's beginning): the texts without them all are not read.
     for (const Frase_Plegada &f : c.frases)
         candidatos.cortar(textosConPalabrasDe(indice, f));
-    if (candidatos.vacio())
-        return {};
+    if (candidatos.vacio()) {
+        r.comunes.clear();
+        return r;
+    }
+    const std::size_t palabrasTermino = terminos.size();
     std::vector<QList<Tramo>> tramosDeFrases(c.frases.empty() ? 0 : std::size_t(n));
+    std::vector<std::vector<int>> vecesFrase(c.frases.empty() ? 0 : std::size_t(n));
+    std::vector<int> conFrase(c.frases.size(), 0);
     for (int t = 0; t < n; ++t) {
         if (!candidatos.contiene(t))
             continue;
-        for (const Frase_Plegada &f : c.frases) {
+        for (std::size_t k = 0; k < c.frases.size(); ++k) {
             QList<Tramo> &tramos = tramosDeFrases[std::size_t(t)];
             const qsizetype antes = tramos.size();
-            buscarFrase(indice.plegado(t), f, tramos);
+            buscarFrase(indice.plegado(t), c.frases[k], tramos);
             if (tramos.size() == antes) {
                 candidatos.quitar(t);
                 break;
             }
+            vecesFrase[std::size_t(t)].push_back(int(tramos.size() - antes));
         }
         for (const Frase_Plegada &f : c.frasesExcluidas) {
             QList<Tramo> primero;
@@ -159,58 +196,172 @@ QList<Resultado_Busqueda> buscarEnIndice(const Indice_Palabras &indice, QStringV
             if (!primero.isEmpty())
                 candidatos.quitar(t);
         }
+        if (candidatos.contiene(t)) {
+            for (std::size_t k = 0; k < c.frases.size(); ++k)
+                ++conFrase[k];
+        }
     }
 
-    // The hits: every word matching a word asked for, and the phrases' hits. Only the last
-    // word of a query may be a word's beginning, so there is one range of forms at most.
-    std::vector<char> troncoBuscado(std::size_t(indice.numeroTroncos()), 0);
+    // Which term each stem of the texts belongs to (a stem may serve several words typed), and
+    // the range of forms of a last word that may be a beginning.
+    std::vector<int> listaDeTronco(std::size_t(indice.numeroTroncos()), -1);
+    std::vector<std::vector<int>> listas;
     int desde = 0;
     int hasta = 0;
-    for (const Indice_Palabras::Busqueda_Palabra &b : buscadas) {
-        for (const int tronco : b.troncos)
-            troncoBuscado[std::size_t(tronco)] = 1;
+    int terminoPrincipio = -1;
+    // The singulars and plurals a stem leaves out, by form.
+    std::vector<int> terminoDeForma;
+    std::vector<int> formaEscrita(palabrasTermino, -1);
+    for (std::size_t k = 0; k < palabrasTermino; ++k) {
+        const Indice_Palabras::Busqueda_Palabra &b = buscadas[std::size_t(terminos[k])];
+        for (const int tronco : b.troncos) {
+            int &lista = listaDeTronco[std::size_t(tronco)];
+            if (lista < 0) {
+                lista = int(listas.size());
+                listas.emplace_back();
+            }
+            listas[std::size_t(lista)].push_back(int(k));
+        }
+        for (const int f : b.formas) {
+            if (terminoDeForma.empty())
+                terminoDeForma.assign(std::size_t(indice.formas()), -1);
+            terminoDeForma[std::size_t(f)] = int(k);
+        }
         if (b.hasta > b.desde) {
             desde = b.desde;
             hasta = b.hasta;
+            terminoPrincipio = int(k);
         }
+        formaEscrita[k] = indice.formaDe(c.palabras[std::size_t(terminos[k])].plegada);
     }
+
+    const std::size_t numeroTerminos = palabrasTermino + c.frases.size();
+    std::vector<int> conTermino;
+    for (std::size_t k = 0; k < numeroTerminos; ++k)
+        conTermino.push_back(k < palabrasTermino ? conPalabra[std::size_t(terminos[k])].cuantos()
+                                                 : conFrase[k - palabrasTermino]);
+    const double largoMedio = n > 0 ? double(indice.totalPalabras()) / n : 0;
+    // How close the words stand matters only between two words or more.
+    const bool cercania = palabrasTermino > 1;
+    std::vector<Medida_Resultado> medidas;
     QList<Resultado_Busqueda> resultados;
+    Cuenta_Texto cuenta;
     for (int t = 0; t < n; ++t) {
         if (!candidatos.contiene(t))
             continue;
+        cuenta.veces.assign(numeroTerminos, 0);
+        cuenta.posiciones.clear();
         QList<Tramo> tramos;
-        if (!buscadas.empty()) {
-            for (const Indice_Palabras::Palabra *p = indice.primeraPalabra(t); p != indice.finPalabras(t); ++p) {
-                if (troncoBuscado[std::size_t(p->tronco)] || (p->forma >= desde && p->forma < hasta))
-                    tramos.append(Tramo{p->inicio, p->largo});
+        for (const Indice_Palabras::Palabra *p = indice.primeraPalabra(t); p != indice.finPalabras(t); ++p) {
+            const int lista = listaDeTronco[std::size_t(p->tronco)];
+            const bool deTronco = lista >= 0;
+            const bool dePrincipio = p->forma >= desde && p->forma < hasta;
+            const int deNumero = terminoDeForma.empty() ? -1 : terminoDeForma[std::size_t(p->forma)];
+            if (!deTronco && !dePrincipio && deNumero < 0)
+                continue;
+            tramos.append(Tramo{p->inicio, p->largo});
+            const auto contar = [&](int k) {
+                cuenta.veces[std::size_t(k)] += p->forma == formaEscrita[std::size_t(k)] ? 1.0 : Peso_Otra_Forma;
+                if (cercania)
+                    cuenta.posiciones.emplace_back(p->inicio, k);
+            };
+            if (deTronco) {
+                for (const int k : listas[std::size_t(lista)])
+                    contar(k);
             }
+            if (deNumero >= 0)
+                contar(deNumero);
+            if (dePrincipio && deNumero != terminoPrincipio && !(deTronco && std::find(listas[std::size_t(lista)].begin(), listas[std::size_t(lista)].end(),
+                                                       terminoPrincipio) != listas[std::size_t(lista)].end()))
+                contar(terminoPrincipio);
         }
         if (!tramosDeFrases.empty()) {
             QList<Tramo> &deFrases = tramosDeFrases[std::size_t(t)];
+            for (std::size_t k = 0; k < c.frases.size(); ++k)
+                cuenta.veces[palabrasTermino + k] = vecesFrase[std::size_t(t)][k];
             if (tramos.isEmpty())
                 tramos = std::move(deFrases);
             else
                 tramos.append(deFrases);
             // One phrase alone gives its hits in order, never overlapping.
-            if (c.frases.size() > 1 || !buscadas.empty())
+            if (c.frases.size() > 1 || palabrasTermino > 0)
                 unirSolapes(tramos);
         }
-        resultados.append(Resultado_Busqueda{t + primera, std::move(tramos)});
+
+        Medida_Resultado m{t + primera, 0, 0, 0};
+        const int largo = int(indice.finPalabras(t) - indice.primeraPalabra(t));
+        Resultado_Busqueda fila{t + primera, std::move(tramos), {}};
+        for (std::size_t k = 0; k < numeroTerminos; ++k) {
+            m.puntos += puntosBm25(cuenta.veces[k], largo, largoMedio, conTermino[k], n);
+            if (k >= palabrasTermino)
+                continue;
+            if (cuenta.veces[k] > 0)
+                ++m.cobertura;
+            else
+                fila.faltan.append(c.palabras[std::size_t(terminos[k])].escrita);
+        }
+        if (cercania) {
+            std::sort(cuenta.posiciones.begin(), cuenta.posiciones.end());
+            m.cercania = tramoMinimo(cuenta.posiciones, int(palabrasTermino));
+        }
+        medidas.push_back(m);
+        resultados.append(std::move(fila));
     }
-    return resultados;
+
+    // Best first.
+    std::vector<int> orden(medidas.size());
+    for (std::size_t i = 0; i < orden.size(); ++i)
+        orden[i] = int(i);
+    std::sort(orden.begin(), orden.end(),
+              [&](int a, int b) { return antesQue(medidas[std::size_t(a)], medidas[std::size_t(b)]); });
+    r.resultados.reserve(resultados.size());
+    for (const int i : orden)
+        r.resultados.append(std::move(resultados[i]));
+    return r;
 }
 
 } // namespace
 
-QList<Resultado_Busqueda> Buscar_En_Textos(QStringView consulta)
+Busqueda_Global Buscar_Ordenado(QStringView consulta)
 {
     return buscarEnIndice(indiceDeLasEntradas(), consulta, 1);
 }
 
+QList<Resultado_Busqueda> Buscar_En_Textos(QStringView consulta)
+{
+    return Buscar_Ordenado(consulta).resultados;
+}
+
+Busqueda_Global buscarEnTextos(const QList<QString> &textos, QStringView consulta)
+{
+    return buscarEnIndice(Indice_Palabras(textos), consulta, 1);
+}
+
 QList<Tramo> buscarEn(QStringView texto, QStringView consulta)
 {
-    const QList<Resultado_Busqueda> r = buscarEnIndice(Indice_Palabras({texto.toString()}), consulta, 0);
+    // One text holds every word it holds in more than half of the texts: every word is needed.
+    const QList<Resultado_Busqueda> r = buscarEnIndice(Indice_Palabras({texto.toString()}), consulta, 0).resultados;
     return r.isEmpty() ? QList<Tramo>() : r.front().tramos;
+}
+
+QList<Resultado_Busqueda> enOrden(QList<Resultado_Busqueda> porRelevancia, Orden_Resultados orden)
+{
+    const auto porEntrada = [](const Resultado_Busqueda &a, const Resultado_Busqueda &b) { return a.entrada < b.entrada; };
+    switch (orden) {
+    case Orden_Resultados::Relevancia:
+        break;
+    case Orden_Resultados::Texto:
+        std::sort(porRelevancia.begin(), porRelevancia.end(), porEntrada);
+        break;
+    case Orden_Resultados::Veces:
+        std::sort(porRelevancia.begin(), porRelevancia.end(), porEntrada);
+        std::stable_sort(porRelevancia.begin(), porRelevancia.end(),
+                         [](const Resultado_Busqueda &a, const Resultado_Busqueda &b) {
+                             return a.tramos.size() > b.tramos.size();
+                         });
+        break;
+    }
+    return porRelevancia;
 }
 
 Contexto_Coincidencia contextoDe(QStringView texto, Tramo tramo, int ancho)
@@ -265,6 +416,18 @@ Posicion_Coincidencia pasoDesdeEntrada(const QList<Resultado_Busqueda> &resultad
     const int filas = int(resultados.size());
     if (actual.fila >= 0 && actual.fila < filas && resultados[actual.fila].entrada == entradaEnPantalla)
         return pasoCoincidencia(resultados, actual, adelante);
+    const bool enOrdenDelTexto = std::is_sorted(resultados.begin(), resultados.end(),
+                                                [](const Resultado_Busqueda &a, const Resultado_Busqueda &b) {
+                                                    return a.entrada < b.entrada;
+                                                });
+    if (!enOrdenDelTexto) {
+        // Walked as listed: the entry on screen's row when it has one, else from an end.
+        for (int f = 0; f < filas; ++f) {
+            if (resultados[f].entrada == entradaEnPantalla && !resultados[f].tramos.isEmpty())
+                return {f, adelante ? 0 : int(resultados[f].tramos.size()) - 1};
+        }
+        return pasoCoincidencia(resultados, {}, adelante);
+    }
     // The rows are in entry order: the first row at or after the entry on screen (the last one
     // at or before it), else round to the other end.
     int elegida = -1;

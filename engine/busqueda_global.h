@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // Whole-text search: a query (consulta.h) looked for in every entry, capitals and accents
@@ -23,18 +24,52 @@ struct Tramo {
     friend bool operator==(const Tramo &, const Tramo &) = default;
 };
 
-// One entry answering the query, with every hit in increasing order (hits never overlap).
+// One entry answering the query, with every hit in increasing order (hits never overlap), and
+// the informative words of the query it lacks, as typed.
 struct Resultado_Busqueda {
     int entrada = 0;
     QList<Tramo> tramos;
+    QStringList faltan;
     friend bool operator==(const Resultado_Busqueda &, const Resultado_Busqueda &) = default;
 };
 
-// Every entry, in entry order, answering the query: holding every word and phrase asked for
-// and none left out. Empty for no query (analizarConsulta gives the reason). A word or phrase
-// with a character the texts cannot hold matches nothing. The folded copy of the texts, their
-// words and stems are made on the first call.
+// A query's results, best first, and the words left out because most entries hold them.
+//
+// A word is common when it (folded, in any of its forms, and for the last word also as a
+// beginning) stands in more than half of the texts: «de», «la», «que», «el», «y». The text
+// decides, not a list. Common words neither select nor
+// rank unless quoted; the other unquoted words are the informative ones, and an entry answers
+// when it holds at least one of them (as a word, a form or, for the last word, a beginning),
+// every phrase asked for and nothing left out. A query of common words only asks for every one
+// of them. The hits are those of the informative words and of the phrases.
+//
+// Order: the entries holding more of the informative words first, then by BM25 over the
+// words and phrases asked for (a hit on the word as typed weighing more than one on another
+// form), then those where the words stand closer together, then text order (clasificacion.h).
+struct Busqueda_Global {
+    QList<Resultado_Busqueda> resultados;
+    QStringList comunes;
+    // Some unquoted word asked for matches no word of the texts (¿Quiso decir…? may offer one).
+    bool palabraSinNada = false;
+};
+
+// The 371 entries searched: empty for no query (analizarConsulta gives the reason). A word or
+// phrase with a character the texts cannot hold matches nothing. The folded copy of the texts,
+// their words and stems are made on the first call.
+Busqueda_Global Buscar_Ordenado(QStringView consulta);
+
+// Buscar_Ordenado's results alone.
 QList<Resultado_Busqueda> Buscar_En_Textos(QStringView consulta);
+
+// The same search over other texts, numbered from 1: what is common is decided by them.
+Busqueda_Global buscarEnTextos(const QList<QString> &textos, QStringView consulta);
+
+// The orders the results can be listed in: best first, the entries' own (text order), or the
+// most hits first with entries holding as many in text order.
+enum class Orden_Resultados { Relevancia, Texto, Veces };
+
+// The results, given best first, in the order asked for.
+QList<Resultado_Busqueda> enOrden(QList<Resultado_Busqueda> porRelevancia, Orden_Resultados orden);
 
 // The hits of the query in one text (Latin-1 or not: characters above it match nothing),
 // when the text answers it; the words of that text are the only vocabulary.
@@ -73,8 +108,10 @@ Posicion_Coincidencia pasoCoincidencia(const QList<Resultado_Busqueda> &resultad
                                        bool adelante);
 
 // F3 and Shift+F3 as a browser's find counts them, from where the reader is: from the current
-// hit when it stands in the entry on screen (pasoCoincidencia); otherwise forward to the first
-// hit of that entry or of the next entry holding one, backward to the last hit of that entry or
-// of the previous one, wrapping at the ends. None for an empty list.
+// hit when it stands in the entry on screen (pasoCoincidencia); otherwise, when the rows are in
+// text order, forward to the first hit of that entry or of the next entry holding one, backward
+// to the last hit of that entry or of the previous one, wrapping at the ends. In any other order
+// the rows are walked as listed: from the entry on screen when it is one of them, else from the
+// first row (the last one). None for an empty list.
 Posicion_Coincidencia pasoDesdeEntrada(const QList<Resultado_Busqueda> &resultados, Posicion_Coincidencia actual,
                                        int entradaEnPantalla, bool adelante);

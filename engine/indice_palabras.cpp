@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -23,6 +24,14 @@ Indice_Palabras::Conjunto::Conjunto(int textos, bool todos)
 bool Indice_Palabras::Conjunto::vacio() const
 {
     return std::all_of(bits.begin(), bits.end(), [](std::uint64_t b) { return b == 0; });
+}
+
+int Indice_Palabras::Conjunto::cuantos() const
+{
+    int n = 0;
+    for (const std::uint64_t b : bits)
+        n += std::popcount(b);
+    return n;
 }
 
 void Indice_Palabras::Conjunto::unir(const std::uint64_t *fila)
@@ -216,6 +225,26 @@ Indice_Palabras::Busqueda_Palabra Indice_Palabras::buscarPalabra(QStringView esc
                 b.troncos.push_back(id);
         }
     }
+    // The stemmer cuts a plural noun and the verb-like stem of its singular apart.
+    const std::size_t largo = plegada.size();
+    std::vector<std::string> numero;
+    if (largo >= 3)
+        numero = {plegada + "s", plegada + "es"};
+    if (largo > 3 && plegada.ends_with("es"))
+        numero.push_back(plegada.substr(0, largo - 2));
+    if (largo > 3 && plegada.ends_with('s'))
+        numero.push_back(plegada.substr(0, largo - 1));
+    for (const std::string &otro : numero) {
+        const int f = formaDe(otro);
+        if (f < 0)
+            continue;
+        const std::vector<int> &suyos = vocabulario[std::size_t(f)].troncos;
+        const bool yaDentro = std::any_of(suyos.begin(), suyos.end(), [&](int t) {
+            return std::find(b.troncos.begin(), b.troncos.end(), t) != b.troncos.end();
+        });
+        if (!yaDentro)
+            b.formas.push_back(f);
+    }
     if (principio)
         std::tie(b.desde, b.hasta) = rangoDeFormas(plegada, true);
     return b;
@@ -226,6 +255,8 @@ Indice_Palabras::Conjunto Indice_Palabras::textosCon(const Busqueda_Palabra &b) 
     Conjunto r(textos(), false);
     for (const int t : b.troncos)
         r.unir(fila(textosDeTronco, t));
+    for (const int f : b.formas)
+        r.unir(fila(textosDeForma, f));
     for (int f = b.desde; f < b.hasta; ++f)
         r.unir(fila(textosDeForma, f));
     return r;
@@ -249,4 +280,10 @@ Indice_Palabras::Conjunto Indice_Palabras::textosConForma(std::string_view plega
     for (int f = desde; f < hasta; ++f)
         r.unir(fila(textosDeForma, f));
     return r;
+}
+
+int Indice_Palabras::formaDe(std::string_view plegada) const
+{
+    const auto [desde, hasta] = rangoDeFormas(plegada, false);
+    return hasta > desde ? desde : -1;
 }

@@ -26,9 +26,11 @@ public:
         Conjunto(int textos, bool todos);
         bool contiene(int texto) const { return (bits[std::size_t(texto) / 64] >> (texto % 64)) & 1u; }
         bool vacio() const;
+        int cuantos() const;
         void quitar(int texto) { bits[std::size_t(texto) / 64] &= ~(std::uint64_t(1) << (texto % 64)); }
         // Adds the texts of one of the index's rows (as many words long as the set).
         void unir(const std::uint64_t *fila);
+        void unir(const Conjunto &otro) { unir(otro.bits.data()); }
         void cortar(const Conjunto &otro);
         void restar(const Conjunto &otro);
 
@@ -44,13 +46,15 @@ public:
         int tronco = 0;
     };
 
-    // What a query word matches: the words with one of these stems, and, when it may be the
-    // beginning of a word, the forms desde..hasta - 1, those beginning with it.
+    // What a query word matches: the words with one of these stems, the words of these forms,
+    // and, when it may be the beginning of a word, the forms desde..hasta - 1, those beginning
+    // with it.
     struct Busqueda_Palabra {
         std::vector<int> troncos;
+        std::vector<int> formas;
         int desde = 0;
         int hasta = 0;
-        bool nada() const { return troncos.empty() && desde == hasta; }
+        bool nada() const { return troncos.empty() && formas.empty() && desde == hasta; }
     };
 
     int textos() const { return int(inicioTexto.size()) - 1; }
@@ -62,16 +66,21 @@ public:
     const Palabra *primeraPalabra(int texto) const { return palabras.data() + primera[std::size_t(texto)]; }
     const Palabra *finPalabras(int texto) const { return palabras.data() + primera[std::size_t(texto) + 1]; }
     std::size_t mayor() const { return textoMayor; }
+    // The words of all the texts.
+    std::size_t totalPalabras() const { return palabras.size(); }
 
     // The words a query word matches, given as typed and folded (plegado.h): the stems of the
     // texts' words that fold as it does; when no word does, the stems of the query word as
-    // typed and as folded.
+    // typed and as folded. And its singular or plural (with or without a last "s" or "es")
+    // when the stemmer gives that another stem: «militares» and «militar».
     Busqueda_Palabra buscarPalabra(QStringView escrita, const std::string &plegada, bool principio) const;
     // The texts holding a word the query word matches.
     Conjunto textosCon(const Busqueda_Palabra &b) const;
     // The texts holding a word whose folded form is this one or, with principio, begins with it.
     Conjunto textosConForma(std::string_view plegada, bool principio) const;
     int numeroTroncos() const { return int(troncos.size()); }
+    // The form a folded word is, -1 when no word of the texts folds as it does.
+    int formaDe(std::string_view plegada) const;
 
     // The vocabulary, by folded form in byte order.
     int formas() const { return int(vocabulario.size()); }

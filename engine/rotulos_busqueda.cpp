@@ -41,3 +41,17 @@ QString Texto_Cuenta(int coincidencias, int entradas, QStringView consulta)
     return contar(coincidencias, "coincidencia", "coincidencias") + QStringLiteral(" en ")
            + contar(entradas, "entrada", "entradas");
 }
+
+QString Texto_Falta(const QStringList &faltan)
+{
+    if (faltan.isEmpty())
+        return {};
+    return (faltan.size() == 1 ? QStringLiteral("Falta: ") : QStringLiteral("Faltan: ")) + faltan.join(QStringLiteral(", "));
+}
+
+QString Con_Comunes(const QString &cuenta, const QStringList &comunes)
+{
+    if (comunes.isEmpty())
+        return cuenta;
+    return cuenta + QStringLiteral(". Palabras muy comunes sin tener en cuenta: ") + comunes.join(QStringLiteral(", "));
+}

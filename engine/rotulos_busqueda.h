@@ -20,3 +20,11 @@ QString Texto_Cuenta(int coincidencias, int entradas, QStringView consulta);
 // "… «a» o «b»?", "… «a», «b» o «c»?", each offered word written as given (quotes included);
 // the count alone when none is offered.
 QString Texto_Quiso_Decir(const QString &cuenta, const QStringList &ofrecidas);
+
+// What a result lacks of the query's informative words: "Falta: protesta", "Faltan: a, b";
+// empty when it lacks none.
+QString Texto_Falta(const QStringList &faltan);
+
+// The count line with the common words left out of the query said after it: "… . Palabras muy
+// comunes sin tener en cuenta: de, la"; as it is when none was.
+QString Con_Comunes(const QString &cuenta, const QStringList &comunes);

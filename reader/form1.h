@@ -119,6 +119,7 @@ public:
     void Atajo_Buscar_Anterior_Triggered();
     void Ventana_BuscarResultadoElegido(int fila);
     void Ventana_BuscarResultadosCambiados();
+    void Ventana_BuscarOrdenCambiado();
     // Keyboard actions of the whole window (form1_atajos.cpp) and what they run
     static std::span<const Atajo> Tabla_Atajos();
     void Historial_Atras();    // the entry shown before, without highlight

@@ -29,6 +29,7 @@ void Form1::Atajo_Buscar_Triggered()
         connect(Ventana_Buscar, &VentanaBuscar::resultadoElegido, this, &Form1::Ventana_BuscarResultadoElegido);
         connect(Ventana_Buscar, &VentanaBuscar::resultadosCambiados, this,
                 &Form1::Ventana_BuscarResultadosCambiados);
+        connect(Ventana_Buscar, &VentanaBuscar::ordenCambiado, this, &Form1::Ventana_BuscarOrdenCambiado);
         connect(Ventana_Buscar, &VentanaBuscar::imprimirPedido, this, &Form1::Ventana_BuscarImprimirPedido);
         // Kept off the text column (the caption strip and the text view), the selector, the
         // buttons and the bands.
@@ -57,6 +58,21 @@ void Form1::Ventana_BuscarResultadoElegido(int fila)
 void Form1::Ventana_BuscarResultadosCambiados()
 {
     Coincidencia_Actual = {};
+}
+
+void Form1::Ventana_BuscarOrdenCambiado()
+{
+    // The current hit stays where it was, in the row its entry has moved to.
+    const QList<Resultado_Busqueda> &resultados = Ventana_Buscar->resultados();
+    if (Coincidencia_Actual.fila < 0)
+        return;
+    Coincidencia_Actual.fila = -1;
+    for (int fila = 0; fila < resultados.size(); ++fila) {
+        if (resultados[fila].entrada == Articulo_Actual && Coincidencia_Actual.tramo < resultados[fila].tramos.size())
+            Coincidencia_Actual.fila = fila;
+    }
+    if (Coincidencia_Actual.fila < 0)
+        Coincidencia_Actual = {};
 }
 
 void Form1::pasoBusqueda(bool adelante)

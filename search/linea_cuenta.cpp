@@ -4,9 +4,11 @@
 
 #include <QStringList>
 
-Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const Quiso_Decir &quiso)
+Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const Quiso_Decir &quiso,
+                         const QStringList &comunes)
 {
-    const QString cuenta = Texto_Cuenta(coincidencias, entradas, consulta);
+    const QString cuenta =
+        Con_Comunes(Texto_Cuenta(coincidencias, entradas, consulta), entradas > 0 ? comunes : QStringList());
     QString leida = cuenta;
     QString enriquecida = cuenta.toHtmlEscaped();
     if (!quiso.correcciones.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The search window's count line. When the query searched is the one typed put right, it says
@@ -18,5 +19,6 @@ struct Linea_Cuenta {
 };
 
 // consulta is the text typed; quiso what quisoDecir made of it, the results those of its
-// query buscada.
-Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const Quiso_Decir &quiso);
+// query buscada; comunes the words of the query left out as too common, said after the count.
+Linea_Cuenta lineaCuenta(int coincidencias, int entradas, QStringView consulta, const Quiso_Decir &quiso,
+                         const QStringList &comunes = {});

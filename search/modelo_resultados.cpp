@@ -23,8 +23,14 @@ void ModeloResultados::setResultados(QList<Resultado_Busqueda> resultados)
     for (const Resultado_Busqueda &r : resultados_) {
         const int n = int(r.tramos.size());
         total_ += n;
-        filas_.append({r.entrada, Nombre_Resultado(r.entrada), n,
-                       n > 0 ? contextoDe(Texto_Entrada(r.entrada), r.tramos.first()) : Contexto_Coincidencia{}});
+        Contexto_Coincidencia contexto = n > 0 ? contextoDe(Texto_Entrada(r.entrada), r.tramos.first()) : Contexto_Coincidencia{};
+        // What the entry lacks first, where the eye and a screen reader meet it first.
+        if (const QString falta = Texto_Falta(r.faltan); !falta.isEmpty()) {
+            const QString antes = falta + QStringLiteral(" — ");
+            contexto.texto.prepend(antes);
+            contexto.inicio += int(antes.size());
+        }
+        filas_.append({r.entrada, Nombre_Resultado(r.entrada), n, std::move(contexto)});
     }
     endResetModel();
 }

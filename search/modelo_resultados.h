@@ -6,17 +6,17 @@
 #include <QList>
 #include <QString>
 
-// One row of the search window's results: an entry holding the phrase.
+// One row of the search window's results: an entry answering the query.
 struct FilaResultado {
     int entrada = 0;
     QString rotulo;                   // the caption the caption strip shows for it
     int coincidencias = 0;            // hits in the entry
-    Contexto_Coincidencia contexto;   // one line around the first hit
+    Contexto_Coincidencia contexto;   // one line around the first hit, after the words it lacks
 };
 
-// The results of a whole-text search, read-only, one row per entry in entry order:
+// The results of a whole-text search, read-only, one row per entry in the order given:
 // caption, number of hits and the context of the first hit (its hit given for
-// DelegadoResaltado::RolTramo). Qt::UserRole of any cell is the entry number.
+// DelegadoResaltado::RolTramo), after "Falta: …" when the entry lacks words of the query. Qt::UserRole of any cell is the entry number.
 class ModeloResultados : public QAbstractTableModel
 {
     Q_OBJECT

@@ -12,7 +12,6 @@
 #include "largo_consulta.h"
 #include "linea_cuenta.h"
 #include "modelo_resultados.h"
-#include "orden_resultados.h"
 #include "richtextview.h"
 #include "rotulos_busqueda.h"
 
@@ -42,7 +41,6 @@ VentanaBuscar::VentanaBuscar(QWidget *parent)
     , Boton_Imprimir_Resultados(crear<QPushButton>(this, "Boton_Imprimir_Resultados"))
     , Lista_Resultados(crear<QTableView>(this, "Lista_Resultados"))
     , Modelo_Resultados(new ModeloResultados(this))
-    , Orden_Resultados(new OrdenResultados(this))
     , Rotulo_Vista(crear<QLabel>(this, "Rotulo_Vista"))
     , Vista_Previa(crear<RichTextView>(this, "Vista_Previa"))
 {
@@ -64,8 +62,7 @@ VentanaBuscar::VentanaBuscar(QWidget *parent)
     Boton_Imprimir_Resultados->setAutoDefault(false);
     Boton_Imprimir_Resultados->setEnabled(false);
 
-    Orden_Resultados->setSourceModel(Modelo_Resultados);
-    Lista_Resultados->setModel(Orden_Resultados);
+    Lista_Resultados->setModel(Modelo_Resultados);
     Lista_Resultados->setItemDelegateForColumn(ModeloResultados::ColumnaContexto, new DelegadoResaltado(Lista_Resultados));
     Lista_Resultados->setSelectionBehavior(QAbstractItemView::SelectRows);
     Lista_Resultados->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -124,6 +121,10 @@ VentanaBuscar::VentanaBuscar(QWidget *parent)
         atajo->setObjectName(QStringLiteral("Atajo_Orden_%1").arg(columna + 1));
         connect(atajo, &QShortcut::activated, this, [this, columna] { Lista_ResultadosColumnClick(columna); });
     }
+    // The main window's Ctrl+0 (the text's size) belongs to that window only.
+    auto *const relevancia = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    relevancia->setObjectName(QStringLiteral("Atajo_Orden_0"));
+    connect(relevancia, &QShortcut::activated, this, [this] { ordenar(Orden_Resultados::Relevancia); });
     connect(Lista_Resultados->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &VentanaBuscar::Lista_ResultadosColumnClick);
     connect(Cuenta_Buscar, &QLabel::linkActivated, this, &VentanaBuscar::Cuenta_BuscarLinkActivated);
@@ -178,9 +179,11 @@ void VentanaBuscar::buscarTexto()
     const Quiso_Decir quiso = quisoDecir(consulta, Palabras_Respetadas);
     Consulta_Buscada = quiso.buscada;
     Correcciones = quiso.correcciones;
-    Modelo_Resultados->setResultados(Buscar_En_Textos(Consulta_Buscada));
-    const Linea_Cuenta linea =
-        lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(), consulta, quiso);
+    Busqueda_Global busqueda = Buscar_Ordenado(Consulta_Buscada);
+    Por_Relevancia = std::move(busqueda.resultados);
+    Modelo_Resultados->setResultados(enOrden(Por_Relevancia, Orden));
+    const Linea_Cuenta linea = lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(),
+                                           consulta, quiso, busqueda.comunes);
     Cuenta_Leida = conAvisoRecorte(linea.texto, acotada);
     Cuenta_Sin_Correccion = conAvisoRecorte(linea.sinCorreccion, acotada);
     // The rich line ends as the plain one does: the sentence goes after it, escaped.
@@ -196,31 +199,76 @@ void VentanaBuscar::buscarTexto()
 
 void VentanaBuscar::Lista_ResultadosClick()
 {
-    const QModelIndex actual = Orden_Resultados->mapToSource(Lista_Resultados->currentIndex());
+    const QModelIndex actual = Lista_Resultados->currentIndex();
     if (actual.isValid())
         emit resultadoElegido(actual.row());
 }
 
 QModelIndex VentanaBuscar::filaDe(int resultado) const
 {
-    return Orden_Resultados->mapFromSource(Modelo_Resultados->index(resultado, 0));
+    return Modelo_Resultados->index(resultado, 0);
 }
 
 void VentanaBuscar::Lista_ResultadosColumnClick(int columna)
 {
-    QHeaderView *const cabecera = Lista_Resultados->horizontalHeader();
-    if (!Orden_Resultados->ordenarPor(columna)) {
-        // The header has moved its arrow to the column clicked: back where the order is.
-        cabecera->setSortIndicator(Orden_Resultados->sortColumn(), Orden_Resultados->sortOrder());
-        return;
+    if (columna == ModeloResultados::ColumnaEntrada)
+        ordenar(Orden_Resultados::Texto);
+    else if (columna == ModeloResultados::ColumnaCoincidencias)
+        ordenar(Orden_Resultados::Veces);
+    else
+        mostrarOrden(); // the header has moved its arrow to the column clicked: back where the order is
+}
+
+void VentanaBuscar::mostrarOrden()
+{
+    const int columna = Orden == Orden_Resultados::Texto  ? int(ModeloResultados::ColumnaEntrada)
+                        : Orden == Orden_Resultados::Veces ? int(ModeloResultados::ColumnaCoincidencias)
+                                                           : -1;
+    Lista_Resultados->horizontalHeader()->setSortIndicator(
+        columna, Orden == Orden_Resultados::Veces ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void VentanaBuscar::ordenar(Orden_Resultados orden)
+{
+    if (orden != Orden)
+        reordenar(orden);
+    mostrarOrden();
+    switch (orden) {
+    case Orden_Resultados::Relevancia:
+        avisar(QStringLiteral("Ordenado por relevancia, las mejores respuestas primero"));
+        break;
+    case Orden_Resultados::Texto:
+        avisar(QStringLiteral("Ordenado por Entrada, en el orden del texto"));
+        break;
+    case Orden_Resultados::Veces:
+        avisar(QStringLiteral("Ordenado por Veces, de mayor a menor"));
+        break;
     }
-    cabecera->setSortIndicator(columna, Orden_Resultados->sortOrder());
-    if (Lista_Resultados->currentIndex().isValid())
-        Lista_Resultados->scrollTo(Lista_Resultados->currentIndex());
-    const bool porVeces = columna == ModeloResultados::ColumnaCoincidencias;
-    avisar(QStringLiteral("Ordenado por %1, %2")
-               .arg(Modelo_Resultados->headerData(columna, Qt::Horizontal).toString(),
-                    porVeces ? QStringLiteral("de mayor a menor") : QStringLiteral("en el orden del texto")));
+}
+
+void VentanaBuscar::reordenar(Orden_Resultados orden)
+{
+    Orden = orden;
+    // The row the reader stands on stays current, wherever it moves to.
+    const QModelIndex actual = Lista_Resultados->currentIndex();
+    const int entrada = actual.isValid() ? resultados()[actual.row()].entrada : 0;
+    const int columnaActual = actual.isValid() ? actual.column() : 0;
+    Modelo_Resultados->setResultados(enOrden(Por_Relevancia, Orden));
+    for (int fila = 0; entrada > 0 && fila < resultados().size(); ++fila) {
+        if (resultados()[fila].entrada != entrada)
+            continue;
+        const QModelIndex i = Modelo_Resultados->index(fila, columnaActual);
+        {
+            // Quietly: the order is what is said.
+            const QSignalBlocker sinAvisos(Lista_Resultados->selectionModel());
+            Lista_Resultados->selectionModel()->setCurrentIndex(
+                i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        Lista_Resultados->scrollTo(i);
+        Lista_Resultados->viewport()->update();
+        break;
+    }
+    emit ordenCambiado();
 }
 
 void VentanaBuscar::Cuenta_BuscarLinkActivated(const QString &enlace)
@@ -294,7 +342,7 @@ bool VentanaBuscar::eventFilter(QObject *objeto, QEvent *evento)
         && Modelo_Resultados->rowCount() > 0) {
         // The row first, so that the list takes the keyboard on it (and it is heard).
         if (!Lista_Resultados->currentIndex().isValid())
-            Lista_Resultados->setCurrentIndex(Orden_Resultados->index(0, 0));
+            Lista_Resultados->setCurrentIndex(Modelo_Resultados->index(0, 0));
         Lista_Resultados->setFocus(Qt::TabFocusReason);
         return true;
     }
@@ -305,7 +353,7 @@ bool VentanaBuscar::eventFilter(QObject *objeto, QEvent *evento)
     // Enter in the text box opens the row marked in the list, the first one when none is.
     if (objeto == Texto_Buscar && intro && sinModificador && Modelo_Resultados->rowCount() > 0) {
         if (!Lista_Resultados->currentIndex().isValid())
-            Lista_Resultados->setCurrentIndex(Orden_Resultados->index(0, 0));
+            Lista_Resultados->setCurrentIndex(Modelo_Resultados->index(0, 0));
         Lista_ResultadosClick();
         return true;
     }

@@ -14,14 +14,15 @@ class QTableView;
 class QTimer;
 class AvisoLector;
 class ModeloResultados;
-class OrdenResultados;
 class RichTextView;
 
 // The whole-text search window "Buscar en la Constitución": a text box, the count of hits
-// and a list of the entries holding the phrase, refreshed on every keystroke. Down moves
-// from the text box into the list; Enter or a click on a row asks for that result
-// (resultadoElegido); a click on "Veces" (Ctrl+2) lists the most hits first, on "Entrada"
-// (Ctrl+1) in the entries' order again. Below the list, the hit shown in the main window in its paragraph, the
+// and a list of the entries answering the query, best first, refreshed on every keystroke.
+// Down moves from the text box into the list; Enter or a click on a row asks for that result
+// (resultadoElegido); a click on "Entrada" (Ctrl+1) lists them in the entries' order, on
+// "Veces" (Ctrl+2) the most hits first, and Ctrl+0 best first again; F3 and printing follow
+// the list as it is ordered. A row lacking some of the query's words says which in its
+// context, and the count line says which words were left out as too common. Below the list, the hit shown in the main window in its paragraph, the
 // hits bold on yellow and the current one dark orange, so that it can be read wherever the
 // window system puts this window. The button "Imprimir…" beside the count, enabled while there
 // are results, asks for them to be printed (imprimirPedido). When nothing is found, the count
@@ -39,6 +40,7 @@ public:
     explicit VentanaBuscar(QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(VentanaBuscar)
 
+    // The results in the list's order.
     const QList<Resultado_Busqueda> &resultados() const;
     // Makes the row current in the list without asking for it (F3 moving between entries).
     void marcarFila(int fila);
@@ -54,6 +56,8 @@ public:
 signals:
     void resultadoElegido(int fila);
     void resultadosCambiados();
+    // The same results listed in another order.
+    void ordenCambiado();
     void imprimirPedido();
 
 protected:
@@ -69,7 +73,12 @@ private:
     // A click on a heading of the list, or Ctrl+1, Ctrl+2: "Entrada" lists the results in the
     // entries' order, "Veces" the most hits first.
     void Lista_ResultadosColumnClick(int columna);
-    // The list's row of a result, and the result a row shows.
+    // Lists the results in that order, the current row kept current and in sight, and says so.
+    void ordenar(Orden_Resultados orden);
+    void reordenar(Orden_Resultados orden);
+    // The heading's arrow on the order's column; none for the best first.
+    void mostrarOrden();
+    // The list's row of a result.
     QModelIndex filaDe(int resultado) const;
     // Puts the offered word numero (from 0) in place of the word typed.
     void tomarSugerencia(int numero);
@@ -83,7 +92,9 @@ private:
     QPushButton *const Boton_Imprimir_Resultados;
     QTableView *const Lista_Resultados;
     ModeloResultados *const Modelo_Resultados;
-    OrdenResultados *const Orden_Resultados;
+    // The results best first, and the order the list shows them in.
+    QList<Resultado_Busqueda> Por_Relevancia;
+    Orden_Resultados Orden = Orden_Resultados::Relevancia;
     QLabel *const Rotulo_Vista;
     RichTextView *const Vista_Previa;
     // The words offered on the count line.

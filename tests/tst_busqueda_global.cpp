@@ -59,6 +59,17 @@ QList<Resultado_Busqueda> recorridoIndependiente(const QString &consulta, bool u
     return r;
 }
 
+// The rows holding every informative word of the query, in text order.
+QList<Resultado_Busqueda> completas(const QList<Resultado_Busqueda> &r)
+{
+    QList<Resultado_Busqueda> c;
+    for (const Resultado_Busqueda &f : r) {
+        if (f.faltan.isEmpty())
+            c.append(f);
+    }
+    return enOrden(c, Orden_Resultados::Texto);
+}
+
 int totalTramos(const QList<Resultado_Busqueda> &r)
 {
     int n = 0;
@@ -117,6 +128,9 @@ private slots:
     void lenguaje_reglas();
     void reglas_data();
     void reglas();
+    void orden_reglas_data();
+    void orden_reglas();
+    void orden_pluralYSingular();
     void contexto_placesHitInOneLine_data();
     void contexto_placesHitInOneLine();
     void paso_data();
@@ -151,7 +165,7 @@ void TstBusquedaGlobal::frases_matchIndependentScan()
     QFETCH(QString, consulta);
     QFETCH(int, entradasMinimas);
     const QList<Resultado_Busqueda> esperado = recorridoIndependiente(consulta, false);
-    const QList<Resultado_Busqueda> obtenido = Buscar_En_Textos(u'"' + consulta);
+    const QList<Resultado_Busqueda> obtenido = enOrden(Buscar_En_Textos(u'"' + consulta), Orden_Resultados::Texto);
     QVERIFY2(esperado.size() >= entradasMinimas, qPrintable(u"only %1 entries"_s.arg(esperado.size())));
     if (entradasMinimas == 0)
         QVERIFY(esperado.isEmpty());
@@ -159,7 +173,7 @@ void TstBusquedaGlobal::frases_matchIndependentScan()
     QCOMPARE(totalTramos(obtenido), totalTramos(esperado));
     QCOMPARE(obtenido, esperado);
 
-    const QList<Resultado_Busqueda> entera = Buscar_En_Textos(u'"' + consulta + u'"');
+    const QList<Resultado_Busqueda> entera = enOrden(Buscar_En_Textos(u'"' + consulta + u'"'), Orden_Resultados::Texto);
     QCOMPARE(entera, recorridoIndependiente(consulta, true));
 }
 
@@ -244,7 +258,11 @@ void TstBusquedaGlobal::lenguaje_textos()
     QFETCH(QString, consulta);
     QFETCH(QStringList, entradas);
     QFETCH(int, coincidencias);
-    const QList<Resultado_Busqueda> r = Buscar_En_Textos(consulta);
+    // The entries holding every word: those that hold only some of them come after them all.
+    const QList<Resultado_Busqueda> todas = Buscar_En_Textos(consulta);
+    const QList<Resultado_Busqueda> r = completas(todas);
+    for (qsizetype i = 0; i < todas.size(); ++i)
+        QCOMPARE(todas[i].faltan.isEmpty(), i < r.size());
     QCOMPARE(nombres(r), entradas);
     QCOMPARE(totalTramos(r), coincidencias);
 }
@@ -355,6 +373,95 @@ void TstBusquedaGlobal::reglas()
     QFETCH(QList<Tramo>, esperado);
     // Left open, a quote is the phrase search with the last word a word's beginning.
     QCOMPARE(buscarEn(texto, u'"' + consulta), esperado);
+}
+
+// The order of the results and what answers, on small sets of texts (numbered from 1): the rows
+// as entry numbers, what each row lacks ("2: protesta"), and the common words left out.
+void TstBusquedaGlobal::orden_reglas_data()
+{
+    QTest::addColumn<QStringList>("textos");
+    QTest::addColumn<QString>("consulta");
+    QTest::addColumn<QList<int>>("filas");
+    QTest::addColumn<QStringList>("faltan");
+    QTest::addColumn<QStringList>("comunes");
+    // «de» and «la» stand in every text or all but one: common.
+    const QStringList huelgas{
+        u"la ley de la huelga y la protesta pacífica"_s, // 1: 9 words
+        u"la huelga de los trabajadores"_s,              // 2: 5 words
+        u"la protesta de la huelga"_s,                   // 3: 5 words
+        u"el derecho de la familia"_s,                   // 4: 5 words
+        u"una familia y el derecho de la protesta"_s,    // 5: 8 words
+        u"la casa de la familia"_s,                      // 6: 5 words
+    };
+    using F = QList<int>;
+    QTest::newRow("coverage before BM25: both words, then one, shorter first")
+        << huelgas << u"huelga protesta"_s << F{3, 1, 2, 5} << QStringList{u"2: protesta"_s, u"5: huelga"_s}
+        << QStringList();
+    QTest::newRow("a phrase still required") << huelgas << u"huelga \"la protesta\""_s << F{3, 1} << QStringList()
+                                             << QStringList();
+    QTest::newRow("an exclusion still excludes") << huelgas << u"huelga -protesta"_s << F{2} << QStringList()
+                                                 << QStringList();
+    QTest::newRow("common words neither select nor rank")
+        << huelgas << u"la familia"_s << F{4, 6, 5} << QStringList() << QStringList{u"la"_s};
+    QTest::newRow("quoted, they do") << huelgas << u"\"la familia\""_s << F{4, 6} << QStringList() << QStringList();
+    QTest::newRow("a word nowhere beside one found") << huelgas << u"huelga xqzw"_s << F{2, 3, 1}
+                                                     << QStringList{u"2: xqzw"_s, u"3: xqzw"_s, u"1: xqzw"_s}
+                                                     << QStringList();
+    // As long, as many hits: the words standing closer together first.
+    const QStringList cerca{u"alfa gama delta beta"_s, u"alfa beta gama delta"_s, u"otra cosa"_s, u"nada más"_s};
+    QTest::newRow("proximity breaks a tie") << cerca << u"alfa beta"_s << F{2, 1} << QStringList() << QStringList();
+    // The word as typed before another form of it: «firmas» before «firme» (one stem).
+    const QStringList formas{u"la sentencia firme"_s, u"las firmas del pueblo"_s, u"otra cosa"_s, u"nada más"_s};
+    QTest::newRow("the word as typed first") << formas << u"firmas"_s << F{2, 1} << QStringList() << QStringList();
+}
+
+void TstBusquedaGlobal::orden_reglas()
+{
+    QFETCH(QStringList, textos);
+    QFETCH(QString, consulta);
+    QFETCH(QList<int>, filas);
+    QFETCH(QStringList, faltan);
+    QFETCH(QStringList, comunes);
+    const Busqueda_Global b = buscarEnTextos(textos, consulta);
+    QList<int> obtenidas;
+    QStringList sinPalabras;
+    for (const Resultado_Busqueda &r : b.resultados) {
+        obtenidas << r.entrada;
+        if (!r.faltan.isEmpty())
+            sinPalabras << u"%1: %2"_s.arg(r.entrada).arg(r.faltan.join(u", "_s));
+    }
+    QCOMPARE(obtenidas, filas);
+    QCOMPARE(sinPalabras, faltan);
+    QCOMPARE(b.comunes, comunes);
+}
+
+// The stemmer gives «militares» the stem «militar» and «militar» the stem «milit» (that of
+// «militancia»): the plural and its singular still find each other, and the plural brings
+// nothing else of «milit». A query of common words only asks for every one of them.
+void TstBusquedaGlobal::orden_pluralYSingular()
+{
+    const QStringList textos{u"el servicio militar"_s, u"los militares activos"_s, u"la militancia"_s,
+                             u"otra cosa"_s, u"nada más"_s};
+    const auto entradas = [&](const QString &consulta) {
+        QList<int> r;
+        for (const Resultado_Busqueda &f : buscarEnTextos(textos, consulta).resultados)
+            r << f.entrada;
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    QCOMPARE(entradas(u"militares"_s), (QList<int>{1, 2}));
+    QCOMPARE(entradas(u"militar"_s), (QList<int>{1, 2, 3}));
+    QCOMPARE(buscarEn(u"los militares activos"_s, u"militar"_s), (QList<Tramo>{{4, 9}}));
+    QCOMPARE(buscarEn(u"el servicio militar"_s, u"militares"_s), (QList<Tramo>{{12, 7}}));
+
+    const QStringList comunes{u"la casa de piedra"_s, u"la ley de la huelga"_s, u"de la mano"_s, u"la vida"_s};
+    const Busqueda_Global b = buscarEnTextos(comunes, u"de la"_s);
+    QList<int> ambas;
+    for (const Resultado_Busqueda &f : b.resultados)
+        ambas << f.entrada;
+    std::sort(ambas.begin(), ambas.end());
+    QCOMPARE(ambas, (QList<int>{1, 2, 3})); // not 4, without «de»
+    QVERIFY(b.comunes.isEmpty());
 }
 
 void TstBusquedaGlobal::contexto_placesHitInOneLine_data()

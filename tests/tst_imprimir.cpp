@@ -4,6 +4,7 @@
 #include "arranque_completo.h"
 #include "avisos_qt.h"
 #include "busqueda_global.h"
+#include "cita.h"
 #include "comprobar.h"
 #include "divisiones.h"
 #include "entradas.h"
@@ -44,6 +45,8 @@
 #include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSet>
+#include <QMap>
 #include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -1106,6 +1109,8 @@ void TstImprimir::searchWindow_printsEveryResult()
     VentanaBuscar *const b = buscar(u"\"derechos humanos\""_s);
     QVERIFY(b);
     QCOMPARE(b->findChild<QLabel *>(u"Cuenta_Buscar"_s)->text(), u"38 coincidencias en 24 entradas"_s);
+    // Printed as listed: in the entries' order after Ctrl+1.
+    QTest::keyClick(b->findChild<QLineEdit *>(u"Texto_Buscar"_s), Qt::Key_1, Qt::ControlModifier);
     const QString pdf = archivo(u"busqueda.pdf"_s);
     if (como == 1) {
         tecla(QKeyCombination(Qt::Key_Tab));
@@ -1140,21 +1145,33 @@ void TstImprimir::searchWindow_printsEveryResult()
     QTRY_COMPARE(QApplication::activeWindow(), b);
 }
 
-// Words typed apart print with every hit of each word and of its forms bold on yellow, in the
-// order of the text, and nothing else.
+// A word and a quoted word print with every hit of the word and of its forms and every hit of
+// the quoted word bold on yellow, entry after entry as the list shows them, and nothing else.
 void TstImprimir::searchWindow_printsTheHitsOfEveryWord()
 {
     QVERIFY(abrirVentana());
-    QVERIFY(buscar(u"derecho vivienda"_s));
+    VentanaBuscar *const b = buscar(u"vivienda \"derecho\""_s);
+    QVERIFY(b);
     const QString pdf = archivo(u"palabras_sueltas.pdf"_s);
     QVERIFY(imprimirCon(Qt::CTRL | Qt::Key_P, pdf));
-    QCOMPARE(rotulos(textoPdf(pdf)), (QStringList{u"Artículo 82"_s, u"Artículo 86"_s, u"Artículo 156"_s}));
+    // As read in the text: the three entries holding «derecho» and a form of «vivienda».
+    const QMap<QString, QStringList> marcas{
+        {u"Artículo 82"_s, {u"derecho"_s, u"vivienda"_s, u"derecho"_s, u"viviendas."_s}},
+        {u"Artículo 86"_s, {u"derecho"_s, u"vivienda,"_s, u"derecho,"_s}},
+        {u"Artículo 156"_s, {u"vivienda,"_s, u"derecho"_s}},
+    };
+    QStringList listadas;
+    QStringList esperadas;
+    for (const Resultado_Busqueda &r : b->resultados()) {
+        listadas << Cita_Entrada(r.entrada);
+        esperadas += marcas.value(listadas.back());
+    }
+    QCOMPARE(QSet<QString>(listadas.begin(), listadas.end()), QSet<QString>(marcas.keyBegin(), marcas.keyEnd()));
+    QCOMPARE(rotulos(textoPdf(pdf)), listadas);
     QStringList amarillas;
     for (int p = 1; p <= paginasPdf(pdf); ++p)
         amarillas += palabrasAmarillas(pdf, p, carpeta->path());
-    QCOMPARE(amarillas, (QStringList{u"derecho"_s, u"vivienda"_s, u"derecho"_s, u"viviendas."_s,     // 82
-                                     u"derecho"_s, u"vivienda,"_s, u"derecho,"_s,                    // 86
-                                     u"vivienda,"_s, u"derechos,"_s, u"derecho"_s}));                // 156
+    QCOMPARE(amarillas, esperadas);
 }
 
 void TstImprimir::escape_leavesEverythingAsItWas_data()

@@ -230,7 +230,7 @@ void TstInstalacion::manualPage_isCompressedAndRendersWithoutWarnings()
     const QStringList esperado = {
         QStringLiteral("constitucion - lector de la Constitución de la República Bolivariana de Venezuela"),
         QStringLiteral("SINOPSIS"), QStringLiteral("--articulo N"), QStringLiteral("-h, --help"),
-        QStringLiteral("--version"), QStringLiteral("-platform"), QStringLiteral("TECLADO"),
+        QStringLiteral("--version"), QStringLiteral("--orden texto"), QStringLiteral("-platform"), QStringLiteral("TECLADO"),
         QStringLiteral("Alt+RePág, Alt+AvPág"), QStringLiteral("Ctrl+Mayús+C"), QStringLiteral("F3, Mayús+F3"),
         QStringLiteral("ESTADO DE SALIDA"), QStringLiteral("ARCHIVOS")};
     const QString seguido = pagina.texto.simplified(); // lines joined as they wrap at 80 columns

@@ -526,6 +526,7 @@ void TstLectorPantalla::about_saysWhatOnlyShows()
 void TstLectorPantalla::f3_oneAnnouncementPerHitNoSelectionStorm()
 {
     QVERIFY(buscar(u"\"derechos humanos\""_s));
+    tecla(Qt::CTRL | Qt::Key_1); // the entries' order
     tecla(QKeyCombination(Qt::Key_Return)); // the first result, the Preámbulo
     tecla(QKeyCombination(Qt::Key_F3));     // article 2
     // Into article 19, which holds two hits: one announcement, the entry then the hit. Its
@@ -567,6 +568,7 @@ void TstLectorPantalla::hiddenSearchWindow_tellsNothing()
 {
     QLineEdit *const texto = buscar(u"\"derechos humanos\""_s);
     QVERIFY(texto);
+    tecla(Qt::CTRL | Qt::Key_1); // the entries' order
     tecla(QKeyCombination(Qt::Key_Return));
     QWidget *const buscador = texto->window();
     QTest::keyClick(texto, Qt::Key_Escape);
@@ -596,6 +598,7 @@ void TstLectorPantalla::firstRow_heardWhenAListTakesTheKeyboard()
 {
     // Down from the search box: the list takes the keyboard, then its first row is told.
     QVERIFY(buscar(u"\"derechos humanos\""_s));
+    tecla(Qt::CTRL | Qt::Key_1); // the entries' order
     sucesos.clear();
     tecla(QKeyCombination(Qt::Key_Down));
     QTRY_COMPARE(ultimoFoco(), u"Lista_Resultados/Preámbulo"_s);
@@ -624,6 +627,7 @@ void TstLectorPantalla::rows_readWithTheirNouns()
     // A bare number read aloud says nothing: the counts are read with their nouns, and shown
     // as they were.
     QVERIFY(buscar(u"\"derechos humanos\""_s));
+    tecla(Qt::CTRL | Qt::Key_1); // the entries' order
     auto *const lista = ventana->findChild<QTableView *>(u"Lista_Resultados"_s);
     QAccessibleTableInterface *const resultados = QAccessible::queryAccessibleInterface(lista)->tableInterface();
     QVERIFY(resultados);

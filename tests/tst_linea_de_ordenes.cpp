@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProcess>
+#include <QSet>
 #include <QDir>
 #include <QTest>
 
@@ -75,6 +76,8 @@ private slots:
     void program_answersWithoutADisplay_data();
     void program_answersWithoutADisplay();
     void program_withAGoodArticle_opensAndRuns();
+    void buscar_bestFirstOrInTextOrder();
+    void buscar_contextFitsTheTerminal();
 };
 
 void TstLineaDeOrdenes::leerOrdenes_acceptsArticlesHelpVersionAndQtOptions_data()
@@ -372,8 +375,8 @@ void TstLineaDeOrdenes::program_answersWithoutADisplay_data()
                           "  Artículo 82. Toda persona tiene [derecho] a una [vivienda] adecuada, segura, …\n")
         << QString();
     QTest::newRow("--buscar, the count line last")
-        << QStringList{QStringLiteral("--buscar=derecho vivienda")} << QStringList() << 0
-        << QStringLiteral("\n\n10 coincidencias en 3 entradas\n") << QString();
+        << QStringList{QStringLiteral("--buscar=\"pena de muerte\"")} << QStringList() << 0
+        << QStringLiteral("\n\n1 coincidencia en 1 entrada\n") << QString();
     QTest::newRow("--buscar, an amended article named so")
         << QStringList{QStringLiteral("--buscar"), QStringLiteral("\"reelegido o reelegida\"")} << QStringList() << 0
         << QStringLiteral("Artículo 230 (enmendado): 1 coincidencia\n") << QString();
@@ -464,6 +467,94 @@ void TstLineaDeOrdenes::program_answersWithoutADisplay()
                      && r.errores.count(QLatin1Char('\n')) == 1 && r.errores.endsWith(QLatin1Char('\n')),
                  qPrintable(r.errores));
     }
+}
+
+namespace {
+
+// The first line of each block: the entry's name before ": ".
+QStringList nombresDeBloques(const QString &salida)
+{
+    QStringList r;
+    for (const QString &linea : salida.split(QLatin1Char('\n'))) {
+        if (!linea.startsWith(QLatin1Char(' ')) && linea.contains(QStringLiteral(" coincidencia")))
+            r << linea.section(QStringLiteral(": "), 0, 0);
+    }
+    return r;
+}
+
+// An entry's place in the text from its name: the preamble, the articles, then the provisions.
+int lugar(const QString &nombre)
+{
+    if (nombre == QStringLiteral("Preámbulo"))
+        return 0;
+    if (nombre.startsWith(QStringLiteral("Artículo ")))
+        return nombre.section(QLatin1Char(' '), 1, 1).toInt();
+    return 1000;
+}
+
+} // namespace
+
+// The answer first; --orden texto lists the same entries in the order of the text.
+void TstLineaDeOrdenes::buscar_bestFirstOrInTextOrder()
+{
+    const Resultado mejor = ejecutar({QStringLiteral("--buscar"), QStringLiteral("pena de muerte")}, SinPantalla, {});
+    QCOMPARE(mejor.codigo, 0);
+    const QStringList porRelevancia = nombresDeBloques(mejor.salida);
+    // Article 43 alone holds both words, as read: "Ninguna ley podrá establecer la pena de muerte".
+    QCOMPARE(porRelevancia.value(0), QStringLiteral("Artículo 43"));
+    QVERIFY(mejor.salida.contains(QStringLiteral("  Falta: muerte\n")));
+    QVERIFY(mejor.salida.endsWith(QStringLiteral(". Palabras muy comunes sin tener en cuenta: de\n")));
+    const Resultado texto = ejecutar({QStringLiteral("--buscar"), QStringLiteral("pena de muerte"),
+                                      QStringLiteral("--orden"), QStringLiteral("texto")},
+                                     SinPantalla, {});
+    QCOMPARE(texto.codigo, 0);
+    const QStringList enOrden = nombresDeBloques(texto.salida);
+    QCOMPARE(QSet<QString>(enOrden.begin(), enOrden.end()), QSet<QString>(porRelevancia.begin(), porRelevancia.end()));
+    QVERIFY(enOrden.size() > 3);
+    QVERIFY(enOrden != porRelevancia);
+    for (qsizetype i = 1; i < enOrden.size(); ++i)
+        QVERIFY2(lugar(enOrden[i - 1]) <= lugar(enOrden[i]), qPrintable(enOrden.join(QStringLiteral(", "))));
+    // An order for nothing to order, or one it does not know, is refused.
+    QCOMPARE(ejecutar({QStringLiteral("--orden"), QStringLiteral("texto")}, SinPantalla, {}).codigo, 2);
+    QCOMPARE(ejecutar({QStringLiteral("--buscar"), QStringLiteral("ley"), QStringLiteral("--orden=alfabetico")},
+                      SinPantalla, {})
+                 .codigo,
+             2);
+}
+
+// Into a pipe the context lines keep to 80 columns; on a terminal of 60 columns (under a pty)
+// to 60, filling them; a hit at the very start of a line is marked like any other.
+void TstLineaDeOrdenes::buscar_contextFitsTheTerminal()
+{
+    const auto masLarga = [](const QString &salida) {
+        int r = 0;
+        for (const QString &linea : salida.split(QLatin1Char('\n')))
+            if (linea.startsWith(QStringLiteral("  ")))
+                r = std::max(r, int(linea.size()));
+        return r;
+    };
+    const Resultado tubo = ejecutar({QStringLiteral("--buscar"), QStringLiteral("derechos humanos")}, SinPantalla, {});
+    QCOMPARE(tubo.codigo, 0);
+    QVERIFY2(masLarga(tubo.salida) <= 80 && masLarga(tubo.salida) >= 76, qPrintable(QString::number(masLarga(tubo.salida))));
+
+    QProcess script;
+    script.start(QStringLiteral("script"),
+                 {QStringLiteral("-qc"),
+                  QStringLiteral("stty cols 60; '%1' --buscar 'derechos humanos'").arg(QStringLiteral(CONSTITUCION_EXE)),
+                  QStringLiteral("/dev/null")});
+    if (!script.waitForStarted())
+        QSKIP("script (util-linux) is not installed");
+    QVERIFY(script.waitForFinished(60000));
+    const QString pantalla = QString::fromLocal8Bit(script.readAllStandardOutput()).remove(QLatin1Char('\r'));
+    QVERIFY2(pantalla.contains(QStringLiteral(" coincidencias en ")), qPrintable(pantalla));
+    QVERIFY2(masLarga(pantalla) <= 60 && masLarga(pantalla) >= 56, qPrintable(QString::number(masLarga(pantalla))));
+
+    // Every entry begins with its own name: «Artículo» is hit at the start of its text.
+    const Resultado inicio = ejecutar({QStringLiteral("--buscar"), QStringLiteral("\"Artículo 82\""),
+                                       QStringLiteral("--orden"), QStringLiteral("texto")},
+                                      SinPantalla, {});
+    QVERIFY2(inicio.salida.startsWith(QStringLiteral("Artículo 82: 1 coincidencia\n  [Artículo 82]. Toda persona")),
+             qPrintable(inicio.salida));
 }
 
 void TstLineaDeOrdenes::program_withAGoodArticle_opensAndRuns()

@@ -4,7 +4,9 @@
 // the text its own way: unquoted words compared with every word of the text, folded, as a
 // word's beginning for the growing word, and by stem, each text word stemmed by the Snowball
 // stemmer directly; phrases found by trying every position in turn; the text answering only
-// when it holds every word and phrase asked for and none left out.
+// when it holds every word and phrase asked for and none left out (one text holds every word it
+// holds in more than half of the texts). Cut into several texts, the texts answering are those
+// the rule of any informative word gives, each listed once.
 #include "busqueda_global.h"
 #include "caracter_palabra.h"
 #include "datos_fuzz.h"
@@ -165,8 +167,9 @@ QList<Tramo> palabrasDe(const QString &texto)
 }
 
 // The text's words an unquoted word matches: those written as it is, folded, and every word
-// sharing a stem with one of them (with none, the stems of the word as typed and folded);
-// as a word's beginning, also those beginning with it.
+// sharing a stem with one of them (with none, the stems of the word as typed and folded); its
+// plural or singular, folded, with or without a last "s" or "es"; as a word's beginning, also
+// those beginning with it.
 QList<Tramo> buscarPalabra(const QString &texto, const QList<Tramo> &palabras, const QString &buscada, bool principio)
 {
     if (std::any_of(buscada.begin(), buscada.end(), ajena))
@@ -179,10 +182,18 @@ QList<Tramo> buscarPalabra(const QString &texto, const QList<Tramo> &palabras, c
     }
     if (troncos.empty())
         troncos = {tronco(buscada), tronco(plegada)};
+    QStringList numero;
+    if (plegada.size() >= 3)
+        numero << plegada + u's' << plegada + u"es"_qs;
+    if (plegada.size() > 3 && plegada.endsWith(u"es"_qs))
+        numero << plegada.chopped(2);
+    if (plegada.size() > 3 && plegada.endsWith(u's'))
+        numero << plegada.chopped(1);
     QList<Tramo> r;
     for (const Tramo &p : palabras) {
         const QStringView escrita = QStringView(texto).sliced(p.inicio, p.largo);
-        if (troncos.count(tronco(escrita)) || (principio && plegar(escrita).startsWith(plegada)))
+        if (troncos.count(tronco(escrita)) || numero.contains(plegar(escrita))
+            || (principio && plegar(escrita).startsWith(plegada)))
             r.append(p);
     }
     return r;
@@ -264,6 +275,66 @@ QList<Tramo> recorridoSimple(const QString &texto, const QString &consulta)
     return unidos;
 }
 
+// Several texts (the fuzz text cut at form feeds): the texts answering are those holding at least
+// one informative word (one that no more than half of the texts hold), every phrase and
+// nothing left out, or, when every word is common, every word; each listed once, in any order.
+void variosTextos(const QString &todo, const QString &consulta)
+{
+    const QStringList textos = todo.split(u'\f');
+    if (textos.size() < 2)
+        return;
+    const QList<Termino> terminos = leer(consulta);
+    std::set<int> esperadas;
+    const bool pide = std::any_of(terminos.begin(), terminos.end(), [](const Termino &t) { return !t.excluido; });
+    // A word asked for that no text can hold leaves the query with no answer.
+    const bool imposible = std::any_of(terminos.begin(), terminos.end(), [](const Termino &t) {
+        return !t.excluido && !t.frase && std::any_of(t.palabras.front().begin(), t.palabras.front().end(), ajena);
+    });
+    if (pide && !imposible) {
+        std::vector<QList<Tramo>> palabras;
+        for (const QString &t : textos)
+            palabras.push_back(palabrasDe(t));
+        const int n = int(textos.size());
+        const auto tiene = [&](int t, const Termino &termino, bool principio) {
+            return termino.frase ? !buscarFrase(textos[t], termino).isEmpty()
+                                 : !buscarPalabra(textos[t], palabras[std::size_t(t)], termino.palabras.front(), principio)
+                                        .isEmpty();
+        };
+        std::vector<bool> comun;
+        bool soloComunes = true;
+        for (const Termino &termino : terminos) {
+            int con = 0;
+            for (int t = 0; t < n; ++t)
+                con += !termino.excluido && !termino.frase && tiene(t, termino, termino.principio) ? 1 : 0;
+            comun.push_back(2 * con > n);
+            if (!termino.excluido && !termino.frase)
+                soloComunes = soloComunes && comun.back();
+        }
+        for (int t = 0; t < n; ++t) {
+            bool responde = true;
+            bool informativa = false;
+            for (qsizetype k = 0; k < terminos.size(); ++k) {
+                const Termino &termino = terminos[k];
+                const bool esta = tiene(t, termino, termino.principio);
+                if (termino.excluido)
+                    responde = responde && !tiene(t, termino, false);
+                else if (termino.frase || soloComunes)
+                    responde = responde && esta;
+                else if (!comun[std::size_t(k)])
+                    informativa = informativa || esta;
+            }
+            if (responde && (soloComunes || informativa))
+                esperadas.insert(t + 1);
+        }
+    }
+    const QList<Resultado_Busqueda> r = buscarEnTextos(textos, consulta).resultados;
+    std::set<int> obtenidas;
+    for (const Resultado_Busqueda &f : r)
+        obtenidas.insert(f.entrada);
+    EXIGIR(qsizetype(obtenidas.size()) == r.size());
+    EXIGIR(obtenidas == esperadas);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
@@ -284,5 +355,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
         EXIGIR(c.inicio >= 0 && c.inicio + c.largo <= c.texto.size() && c.largo == t.largo);
     }
     EXIGIR(tramos == recorridoSimple(texto, consulta));
+    variosTextos(texto, consulta);
     return 0;
 }

@@ -109,6 +109,8 @@ def recorrido():
     paso("Ctrl+F", lambda: teclas("ctrl+f"), ["Texto a buscar text."])
     paso("«derechos humanos»", lambda: teclas("texto:\"derechos humanos\""),
          [re.compile(r"^notification 38 coincidencias en 24 entradas\.?$")], [re.compile(r"dialog")])
+    paso("Ctrl+1 (por «Entrada»)", lambda: teclas("ctrl+1"),
+         [re.compile(r"^notification Ordenado por Entrada, en el orden del texto")])
     paso("Abajo (la primera fila)", lambda: teclas("Down"), ["Preámbulo.", "1 coincidencia."])
     paso("Abajo, Intro (el Artículo 2)", lambda: teclas("Down", "Return"),
          [re.compile(r"^notification Artículo 2, I PRINCIPIOS FUNDAMENTALES\. "
@@ -133,6 +135,8 @@ def recorrido():
          [re.compile(r"^notification Se busca «vivienda»\. 6 coincidencias en 5 entradas")])
     paso("Ctrl+2 (por «Veces»)", lambda: teclas("ctrl+2"),
          [re.compile(r"^notification Ordenado por Veces, de mayor a menor")])
+    paso("Ctrl+0 (por relevancia)", lambda: teclas("ctrl+0"),
+         [re.compile(r"^notification Ordenado por relevancia, las mejores respuestas primero")])
     # Moving with the keyboard in the text.
     paso("Escape (la tabla de estadísticas), Tab (el texto)", lambda: teclas("Escape", "Tab"),
          [re.compile(r"^Artículo 23, .*read only text")])

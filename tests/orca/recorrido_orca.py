@@ -94,6 +94,7 @@ PASOS = [
     ("Ctrl+F", ["ctrl+f"], ["=Texto a buscar text"], []),
     ("«derechos humanos»", ["texto:\"derechos humanos\""], ["=notification 38 coincidencias en 24 entradas"],
      ["dialog"]),
+    ("Ctrl+1 (por «Entrada»)", ["ctrl+1"], ["=notification Ordenado por Entrada, en el orden del texto"], []),
     ("Abajo (la primera fila)", ["Down"], ["=Preámbulo", "=1 coincidencia"], []),
     ("Abajo, Intro (el Artículo 2)", ["Down", "Return"],
      ["notification Artículo 2, I PRINCIPIOS FUNDAMENTALES. coincidencia 1 de 1 en el Artículo 2: …"],
