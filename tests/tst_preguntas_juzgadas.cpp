@@ -1,9 +1,11 @@
 // Questions typed as people type them, each with the entries that answer it as judged by
 // reading the text (preguntas_juzgadas.tsv, one line a question: the query, the answering
 // entries separated by "; ", and a comment). A question is answered when one of its entries
-// stands in the first five rows of the search; the set as a whole must answer most of them.
+// stands in the first five rows of the search, as the search window makes it: a word misspelt
+// the Spanish way put right first; the set as a whole must answer most of them.
 #include "busqueda_global.h"
 #include "cita.h"
+#include "quiso_decir.h"
 
 #include <QFile>
 #include <QTest>
@@ -52,7 +54,7 @@ void TstPreguntasJuzgadas::respuestaEntreLasPrimeras()
     QVERIFY2(todas.size() >= 20, "the judged questions could not be read");
     int respondidas = 0;
     for (const Pregunta_Juzgada &p : todas) {
-        const QList<Resultado_Busqueda> r = Buscar_En_Textos(p.consulta);
+        const QList<Resultado_Busqueda> r = Buscar_En_Textos(quisoDecir(p.consulta).buscada);
         QStringList primeras;
         for (qsizetype i = 0; i < std::min<qsizetype>(FilasMiradas, r.size()); ++i)
             primeras << Cita_Entrada(r[i].entrada);
@@ -64,10 +66,7 @@ void TstPreguntasJuzgadas::respuestaEntreLasPrimeras()
                                                                           primeras.join(u", "_s));
     }
     qInfo().noquote() << u"%1/%2 con una respuesta en las %3 primeras filas"_s.arg(respondidas).arg(todas.size()).arg(FilasMiradas);
-    // At least 85 %. Seven of the questions are misspelt the Spanish way (nasionalidad, bivienda,
-    // uelga, ninos…): they find their answer once the word meant is searched in place of the
-    // word typed, which the search does not do yet.
-    QEXPECT_FAIL("", "misspellings are not yet searched as the word meant", Continue);
+    // At least 85 %.
     QVERIFY(respondidas * 100 >= 85 * todas.size());
 }
 
