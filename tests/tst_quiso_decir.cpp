@@ -105,6 +105,9 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
     // "viviendas" are one family.
     QTest::newRow("a letter dropped: offered") << u"vivenda"_s << u"vivenda"_s << QStringList() << u"vivenda"_s
                                                << QStringList{u"vivienda"_s};
+    QTest::newRow("a letter dropped, before another word: offered")
+        << u"vivenda derecho"_s << u"vivenda derecho"_s << QStringList() << u"vivenda"_s
+        << QStringList{u"vivienda"_s};
     // A word the text lacks turned into a common one by a letter added or changed: offered only.
     QTest::newRow("a word the text lacks: offered") << u"arte derecho"_s << u"arte derecho"_s << QStringList()
                                                     << u"arte"_s << QStringList{u"ante"_s, u"parte"_s};
@@ -122,9 +125,16 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
     // Two families equally near, "Consejo" (65 times) and "Concejo" (3): neither is clearly meant.
     QTest::newRow("two as near: offered") << u"conzejo"_s << u"conzejo"_s << QStringList() << u"conzejo"_s
                                           << QStringList{u"Consejo"_s, u"Concejo"_s};
+    QTest::newRow("two as near, before another word: offered")
+        << u"conzejo municipal"_s << u"conzejo municipal"_s << QStringList() << u"conzejo"_s
+        << QStringList{u"Consejo"_s, u"Concejo"_s};
     QTest::newRow("put right, then offered") << u"bivienda vivenda"_s << u"vivienda vivenda"_s
                                              << QStringList{u"bivienda"_s} << u"vivenda"_s
                                              << QStringList{u"vivienda"_s};
+    // A double letter made single, twice, would give "z" (a list's letter): too short a word.
+    QTest::newRow("nor to a single letter") << u"zzz"_s << u"zzz"_s << QStringList() << QString() << QStringList();
+    QTest::newRow("nor to a single letter, before another word")
+        << u"zzz derecho"_s << u"zzz derecho"_s << QStringList() << QString() << QStringList();
     // Numbers are never put right nor offered.
     QTest::newRow("a year") << u"2009"_s << u"2009"_s << QStringList() << QString() << QStringList();
     QTest::newRow("a number with its point") << u"5.908"_s << u"5.908"_s << QStringList() << QString()
@@ -189,6 +199,11 @@ void TstQuisoDecir::respetadas_searchedAsTypedAndOffered()
     QCOMPARE(q.correcciones, (QList<Correccion_Palabra>{{u"bivienda"_s, u"vivienda"_s}}));
     QCOMPARE(q.palabra, u"NASIONALIDAD"_s);
     QCOMPARE(q.sugerencias, (QList<Sugerencia_Consulta>{{u"nacionalidad"_s, u"nacionalidad bivienda"_s}}));
+    // The word being typed too.
+    const Quiso_Decir ultima = quisoDecir(u"bivienda"_s, {u"bivienda"_s});
+    QCOMPARE(ultima.buscada, u"bivienda"_s);
+    QVERIFY(ultima.correcciones.isEmpty());
+    QCOMPARE(ultima.sugerencias, (QList<Sugerencia_Consulta>{{u"vivienda"_s, u"vivienda"_s}}));
 }
 
 PRUEBA_APPLESS_MAIN(TstQuisoDecir)
