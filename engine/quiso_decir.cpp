@@ -391,7 +391,11 @@ Quiso_Decir quisoDecir(QStringView texto, const QStringList &respetadas)
         // follow each keystroke as they do for a word spelt right.
         if (t.principio && corregible) {
             if (const Principio_Cercano p = principioCercano(plegada); p.forma >= 0) {
-                r.correcciones.append({palabra, indice.escrita(p.forma).left(p.largo)});
+                // The beginning of "Nacional" typed in small letters reads "naci".
+                QString principio = indice.escrita(p.forma).left(p.largo);
+                if (palabra == palabra.toLower())
+                    principio = principio.toLower();
+                r.correcciones.append({palabra, principio});
                 corregidos.append(&t);
                 continue;
             }

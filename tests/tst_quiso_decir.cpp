@@ -87,6 +87,12 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
                                            << QStringList();
     QTest::newRow("the beginning of a word") << u"bivie"_s << u"vivie"_s << QStringList{u"bivie"_s} << QString()
                                              << QStringList();
+    // "Nacional", "Nación": a beginning typed in small letters is searched in small letters.
+    QTest::newRow("the beginning of a word, as typed") << u"nasi"_s << u"naci"_s << QStringList{u"nasi"_s}
+                                                       << QString() << QStringList();
+    QTest::newRow("the beginning of a word, in capitals as the text") << u"NASI"_s << u"Naci"_s
+                                                                      << QStringList{u"NASI"_s} << QString()
+                                                                      << QStringList();
     QTest::newRow("the beginning of a word, not a whole one a full edit away")
         << u"nasionali"_s << u"nacionali"_s << QStringList{u"nasionali"_s} << QString() << QStringList();
     // A word followed by another is whole: put right to a whole word, "vivir" (b for v and a
