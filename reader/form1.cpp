@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -132,6 +133,8 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::Wheel && ruedaParaTexto(objeto, static_cast<QWheelEvent *>(evento)))
         return true;
+    if (evento->type() == QEvent::ToolTip && objeto == ColorMemo1->viewport())
+        return Pista_Texto(static_cast<QHelpEvent *>(evento));
     if (evento->type() == QEvent::ContextMenu && TreeView1
         && (objeto == TreeView1 || objeto == TreeView1->viewport())) {
         TreeView1ContextMenu(static_cast<QContextMenuEvent *>(evento));
@@ -139,6 +142,8 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (objeto == TreeView1 && evento->type() == QEvent::FocusIn)
         Describir_Nodos_Indice();
+    if (objeto == ColorMemo1 && evento->type() == QEvent::FocusIn)
+        ColorMemo1Entra(static_cast<QFocusEvent *>(evento)->reason());
     if (objeto == ListView1 && evento->type() == QEvent::Show)
         llenarEstadisticasPendientes();
     // The list's own keys come before any of the window's shortcuts.
@@ -261,15 +266,27 @@ void Form1::Mostrar_Articulo()
     }
     Resaltar_Tramos.clear();
     Resaltar_Tramos_En_Texto(marcas);
-    // The caret: where a search hit is to be shown; at the start while the reader is in the
-    // text, so that Down reads the second line; otherwise where a highlight leaves it, at the
-    // last mark, in sight (and at the end of the text without one).
-    if (const int caret = std::exchange(Caret_Tras_Mostrar, -1); caret >= 0)
+    // The caret: where a search hit is to be shown; where a highlight leaves it, at the last
+    // mark, in sight, while the reader is elsewhere, until the keyboard comes into the text;
+    // otherwise at the start, so that Down reads the second line and a screen reader reads
+    // the whole entry from its top.
+    Caret_En_Resaltado = false;
+    if (const int caret = std::exchange(Caret_Tras_Mostrar, -1); caret >= 0) {
         ColorMemo1->PonerCaret(caret);
-    else if (ColorMemo1->hasFocus())
-        ColorMemo1->PonerCaret(0);
-    else if (!marcas.isEmpty())
+    } else if (!ColorMemo1->hasFocus() && !marcas.isEmpty()) {
         ColorMemo1->PonerCaret(marcas.last().inicio);
+        Caret_En_Resaltado = true;
+    } else {
+        ColorMemo1->PonerCaret(0);
+    }
+}
+
+// The keyboard comes into the text after a display left the caret at a highlight: the reader
+// starts at the top of the entry, as after any other move. A click places the caret itself.
+void Form1::ColorMemo1Entra(Qt::FocusReason razon)
+{
+    if (std::exchange(Caret_En_Resaltado, false) && razon != Qt::MouseFocusReason)
+        ColorMemo1->PonerCaret(0);
 }
 
 void Form1::Mostrar_Aviso_Enmienda()

@@ -92,8 +92,11 @@ void Form1::Mostrar_Coincidencia(Posicion_Coincidencia posicion)
     ColorMemo1->MarcarActual(t.inicio, t.largo);
     Ventana_Buscar->marcarFila(posicion.fila);
     Ventana_Buscar->mostrarCoincidencia(r.entrada, r.tramos, posicion.tramo);
-    const QString hit = anuncioCoincidencia(r.entrada, r.tramos, posicion.tramo);
-    anunciar(anuncio.isEmpty() ? hit : anuncio + QStringLiteral(". ") + hit);
+    // The entry named once: by the move when it changes, else by the hit.
+    if (anuncio.isEmpty())
+        anunciar(anuncioCoincidencia(r.entrada, r.tramos, posicion.tramo));
+    else
+        anunciar(anuncio + QStringLiteral(". ") + anuncioCoincidenciaTrasEntrada(r.entrada, r.tramos, posicion.tramo));
 }
 
 void Form1::pasoConcordancia(bool adelante)

@@ -404,7 +404,11 @@ void TstLineaDeOrdenes::program_answersWithoutADisplay_data()
                           "Capítulo II Del Poder Ejecutivo Nacional\n"
                           "Sección Primera: Del Presidente o Presidenta de la República\n\n"
                           "Artículo modificado por la Enmienda N.º 1 (Gaceta Oficial N.º 5.908 Extraordinario, "
-                          "19 de febrero de 2009). Se muestra el texto de 1999.\n\n"
+                          "19 de febrero de 2009). Se muestra el texto de 1999. "
+                          "La enmienda suprimió, en este artículo y en los otros cuatro que modificó, "
+                          "los límites a la reelección de gobernadores, legisladores estadales, alcaldes, "
+                          "diputados a la Asamblea Nacional y Presidente de la República; "
+                          "la redacción enmendada se lee en esa Gaceta Oficial.\n\n"
                           "Artículo 230. El período presidencial es de seis años. El Presidente o Presidenta de la "
                           "República puede ser reelegido o reelegida, de inmediato y por una sola vez, para un "
                           "nuevo período.\n")

@@ -686,7 +686,11 @@ void TstVentanaBuscar::amendedArticle_showsNoteOnlyThere()
     const int alto = memo()->height();
     QVERIFY(!ventana->findChild<QLabel *>(u"Aviso_Enmienda"_s));
     const QString nota = u"Artículo modificado por la Enmienda N.º 1 (Gaceta Oficial N.º 5.908 Extraordinario, "
-                         u"19 de febrero de 2009). Se muestra el texto de 1999."_s;
+                         u"19 de febrero de 2009). Se muestra el texto de 1999. "
+                         u"La enmienda suprimió, en este artículo y en los otros cuatro que modificó, "
+                         u"los límites a la reelección de gobernadores, legisladores estadales, alcaldes, "
+                         u"diputados a la Asamblea Nacional y Presidente de la República; "
+                         u"la redacción enmendada se lee en esa Gaceta Oficial."_s;
     for (const QString &n : {u"160"_s, u"162"_s, u"174"_s, u"192"_s, u"230"_s}) {
         irAlArticulo(n);
         QCOMPARE(rotulo(), u"Artículo "_s + n);
@@ -713,7 +717,11 @@ void TstVentanaBuscar::amendedArticle_showsNoteOnlyThere()
 void TstVentanaBuscar::resultsTooltip_onTheEntryColumnOfAmendedRowsOnly()
 {
     const QString nota = u"Artículo modificado por la Enmienda N.º 1 (Gaceta Oficial N.º 5.908 Extraordinario, "
-                         u"19 de febrero de 2009). Se muestra el texto de 1999."_s;
+                         u"19 de febrero de 2009). Se muestra el texto de 1999. "
+                         u"La enmienda suprimió, en este artículo y en los otros cuatro que modificó, "
+                         u"los límites a la reelección de gobernadores, legisladores estadales, alcaldes, "
+                         u"diputados a la Asamblea Nacional y Presidente de la República; "
+                         u"la redacción enmendada se lee en esa Gaceta Oficial."_s;
     const QStringList enmendados{u"Artículo 160"_s, u"Artículo 162"_s, u"Artículo 174"_s, u"Artículo 192"_s,
                                  u"Artículo 230"_s};
     COMPROBAR(buscar(u"el"_s));
