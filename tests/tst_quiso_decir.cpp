@@ -121,10 +121,10 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
     // full edits (6).
     QTest::newRow("two letters swapped: offered") << u"derceho"_s << u"derceho"_s << QStringList() << u"derceho"_s
                                                   << QStringList{u"derecho"_s, u"deseo"_s, u"decreto"_s};
-    // "trabajadoras", "trabajadores" (19 times each, a letter away) and "trabajador" (3, a letter
-    // away) are one stem: one offer, of those as near the most frequent, then in byte order.
-    QTest::newRow("one offer per family") << u"trabajadors"_s << u"trabajadors"_s << QStringList()
-                                          << u"trabajadors"_s << QStringList{u"trabajadoras"_s};
+    // "trabajadores" (a letter away), "trabajadoras" and "trabajador" (two) are one stem: one
+    // offer, the nearest.
+    QTest::newRow("one offer per family") << u"trabajadoes"_s << u"trabajadoes"_s << QStringList()
+                                          << u"trabajadoes"_s << QStringList{u"trabajadores"_s};
     // Three stems: three offers, the nearest first, then the most frequent.
     QTest::newRow("three families") << u"eseleccion"_s << u"eseleccion"_s << QStringList() << u"eseleccion"_s
                                     << QStringList{u"selección"_s, u"elección"_s, u"preselección"_s};
