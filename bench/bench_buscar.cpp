@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -131,5 +134,52 @@ void BM_MostrarResultado157(benchmark::State &state, const QString &consulta)
 BENCHMARK_CAPTURE(BM_MostrarResultado157, poder_publico, QStringLiteral("\"poder público\""))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MostrarResultado157, los, QStringLiteral("los"))->Unit(benchmark::kMillisecond);
+
+// A hostile query beside the plain one it holds: "derecho" (in 111 entries, each of which the
+// exclusions must leave) and then exclusions of two-word phrases no entry holds (-"e aa"
+// -"e ab" ...), to 4,000 characters. It should cost what it finds, not what it says: at most
+// 1.5 times the plain query, alone and as a whole --buscar process.
+QString conExclusiones4000()
+{
+    QString q = QStringLiteral("derecho");
+    for (char a = 'a'; a <= 'z'; ++a)
+        for (char b = 'a'; b <= 'z'; ++b)
+            if (q.size() + 9 <= 4000)
+                q += QStringLiteral(" -\"e %1%2\"").arg(QLatin1Char(a)).arg(QLatin1Char(b));
+    return q;
+}
+BENCHMARK_CAPTURE(BM_BuscarEnTextos, derecho, QStringLiteral("derecho"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuscarEnTextos, derecho_y_exclusiones_4000, conExclusiones4000())->Unit(benchmark::kMicrosecond);
+
+// The program run with --buscar, output discarded: the processor time of the whole process
+// (user and system, from the kernel's account of ended children) per run.
+void BM_ProcesoBuscar(benchmark::State &state, const QString &consulta)
+{
+    for (auto _ : state) {
+        rusage antes{};
+        getrusage(RUSAGE_CHILDREN, &antes);
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(QStringLiteral(CONSTITUCION_EXE), {QStringLiteral("--buscar"), consulta});
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            state.SkipWithError("the program did not find anything");
+            return;
+        }
+        rusage despues{};
+        getrusage(RUSAGE_CHILDREN, &despues);
+        const auto segundos = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+        state.SetIterationTime(segundos(despues.ru_utime) + segundos(despues.ru_stime) - segundos(antes.ru_utime)
+                               - segundos(antes.ru_stime));
+    }
+}
+BENCHMARK_CAPTURE(BM_ProcesoBuscar, derecho_vivienda, QStringLiteral("derecho vivienda"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcesoBuscar, derecho, QStringLiteral("derecho"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcesoBuscar, derecho_y_exclusiones_4000, conExclusiones4000())
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "divisiones.h"
 #include "entradas_descritas.h"
 #include "enmiendas.h"
+#include "entrada_normalizada.h"
 #include "entradas.h"
 #include "estado_lector.h"
 #include "forma_acerca.h"
@@ -155,6 +156,8 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
                 ListView1ColumnClick(columna);
             return true;
         }
+        if (evento->type() == QEvent::KeyPress && ListView1TeclaNormalizada(static_cast<QKeyEvent *>(evento)))
+            return true;
     }
     // Delivered first to the focused widget: a stepping key whose action is off says why.
     if (evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()
@@ -171,7 +174,9 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
         case QEvent::KeyPress: {
             // Only its own keys: those its buttons pass up to it are not typed for it.
             const auto *const tecla = static_cast<QKeyEvent *>(evento);
-            if (Panel4->hasFocus() && Panel4Tecla(tecla->key(), tecla->modifiers()))
+            // A digit in another form (full-width "１") is that digit.
+            const int cifra = cifraEscrita(tecla->text());
+            if (Panel4->hasFocus() && Panel4Tecla(cifra >= 0 ? Qt::Key_0 + cifra : tecla->key(), tecla->modifiers()))
                 return true;
             break;
         }

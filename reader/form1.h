@@ -106,6 +106,7 @@ public:
     void ListView1ColumnClick(int columna);
     int ListView1Compare(const FilaEstadistica &a, const FilaEstadistica &b) const;
     static int columnaDeTecla(const QKeyEvent *tecla);
+    bool ListView1TeclaNormalizada(const QKeyEvent *tecla);
 
     // Chrome
     void Boton_Menu_Indice_Click();

@@ -205,7 +205,7 @@ void TstLineaDeOrdenes::faltaDePantalla_followsQtsChoiceOfPlatform()
     QFETCH(QByteArray, wayland);
     QFETCH(QStringList, plataformas);
     QFETCH(QString, falta);
-    const EntornoPantalla e{qpa, opcion, sesion, display, wayland};
+    const EntornoPantalla e{qpa, opcion, sesion, display, wayland, {}};
     QCOMPARE(plataformasElegidas(e), plataformas);
     const QString linea = faltaDePantalla(e);
     if (falta.isEmpty()) {
@@ -318,7 +318,7 @@ void TstLineaDeOrdenes::pantallaNoDisponible_namesTheMissingPluginsPackage()
     QFETCH(QByteArray, wayland);
     QFETCH(QString, mensaje);
     QFETCH(QString, linea);
-    QCOMPARE(pantallaNoDisponible(EntornoPantalla{qpa, {}, sesion, display, wayland}, mensaje), linea);
+    QCOMPARE(pantallaNoDisponible(EntornoPantalla{qpa, {}, sesion, display, wayland, {}}, mensaje), linea);
 }
 
 void TstLineaDeOrdenes::elegirArticulo_opensThereAfterTheActivation_data()
