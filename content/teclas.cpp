@@ -59,6 +59,8 @@ constexpr Fila_Teclas Buscar[] = {
     {"Flecha abajo", "del cuadro de texto a la lista de resultados"},
     {"Intro",
      "muestra la entrada de la fila marcada con sus coincidencias (en el cuadro de texto, la marcada o la primera)"},
+    {"Alt+0", "cuando la búsqueda corrigió una falta («Se muestran resultados de «nacionalidad». Buscar "
+              "«nasionalidad» (Alt+0)»), busca exactamente lo escrito"},
     {"Alt+1, Alt+2, Alt+3", "la palabra propuesta por «¿Quiso decir…?» con ese número"},
     {"Alt+0", "tras una falta corregida sola, busca de nuevo lo que se escribió"},
     {"Ctrl+0, Ctrl+1, Ctrl+2",

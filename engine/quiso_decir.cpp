@@ -14,6 +14,9 @@
 namespace {
 
 constexpr qsizetype Sugerencias_Maximas = 3;
+// A word is put right only from and to a word of at least three letters ("zzz" is not "z"); a
+// word of one letter is never offered.
+constexpr std::size_t Letras_Minimas = 3;
 constexpr char Enie = '\xF1'; // "ñ", which folding keeps
 
 // A distance as one number that orders as nearness does: the weight, then the full edits.
@@ -81,8 +84,9 @@ void pesarLetras(std::string_view w, std::size_t n, std::vector<char> &sonidos, 
 
 // The distance from one word to others, as a clave, when its weight is at most maximo, else
 // (maximo + 1) * Escala: an optimal string alignment with the weights of Distancia_Espanola.
-// With largo, the distance to the nearest beginning of the other word, largo its letters (the
-// longest of those as near). The table's three rows are kept from one word to the next.
+// With largo, the distance to the nearest beginning of the other word of at least
+// Letras_Minimas letters (the other word has that many), largo its letters (the longest of those
+// as near). The table's three rows are kept from one word to the next.
 class Distancia_Edicion
 {
 public:
@@ -148,7 +152,7 @@ public:
         if (!largo)
             return std::min(atras[nb], fuera);
         std::size_t mejor = nb;
-        for (std::size_t j = nb; j-- > 1;)
+        for (std::size_t j = nb; j-- > Letras_Minimas;)
             if (atras[j] < atras[mejor])
                 mejor = j;
         *largo = mejor;
@@ -251,7 +255,7 @@ QList<Cercana> cercanas(std::string_view plegada)
         if (std::popcount(suyas ^ letras[std::size_t(f)]) > bitsMaximos)
             continue;
         const int d = distancia.con(indice.forma(f));
-        if (d / Escala <= maximo && !conCifra(indice.forma(f)))
+        if (d / Escala <= maximo && indice.forma(f).size() > 1 && !conCifra(indice.forma(f)))
             todas.push_back({f, d});
     }
     // The vocabulary is in byte order, so equal distances and counts keep that order.
@@ -286,7 +290,7 @@ struct Principio_Cercano {
 Principio_Cercano principioCercano(std::string_view plegada)
 {
     constexpr int Maximo = 2;
-    if (plegada.size() < 3)
+    if (plegada.size() < Letras_Minimas)
         return {};
     const Indice_Palabras &indice = indiceDeLasEntradas();
     const std::uint32_t suyas = letrasDe(plegada);
@@ -299,7 +303,8 @@ Principio_Cercano principioCercano(std::string_view plegada)
     int pesoOtro = Maximo + 1; // the nearest of the other beginnings
     for (int f = 0; f < indice.formas(); ++f) {
         const std::string &forma = indice.forma(f);
-        if ((suyas & ~letras[std::size_t(f)]) != 0 || primeraClase(forma) != inicial || conCifra(forma))
+        if (forma.size() < Letras_Minimas || (suyas & ~letras[std::size_t(f)]) != 0 || primeraClase(forma) != inicial
+            || conCifra(forma))
             continue;
         std::size_t largo = 0;
         const int clave = distancia.con(forma, &largo);
@@ -330,7 +335,8 @@ Principio_Cercano principioCercano(std::string_view plegada)
 // Whether the nearest family is clearly the word meant: see quisoDecir.
 bool clara(const QList<Cercana> &cerca, std::string_view plegada)
 {
-    if (cerca.isEmpty() || plegada.size() < 3)
+    if (cerca.isEmpty() || plegada.size() < Letras_Minimas
+        || indiceDeLasEntradas().forma(cerca.front().forma).size() < Letras_Minimas)
         return false;
     const Distancia_Espanola d = deClave(cerca.front().clave);
     const int plenasPermitidas = plegada.size() <= 4 ? 0 : 1;
@@ -385,7 +391,11 @@ Quiso_Decir quisoDecir(QStringView texto, const QStringList &respetadas)
         // follow each keystroke as they do for a word spelt right.
         if (t.principio && corregible) {
             if (const Principio_Cercano p = principioCercano(plegada); p.forma >= 0) {
-                r.correcciones.append({palabra, indice.escrita(p.forma).left(p.largo)});
+                // The beginning of "Nacional" typed in small letters reads "naci".
+                QString principio = indice.escrita(p.forma).left(p.largo);
+                if (palabra == palabra.toLower())
+                    principio = principio.toLower();
+                r.correcciones.append({palabra, principio});
                 corregidos.append(&t);
                 continue;
             }

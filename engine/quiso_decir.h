@@ -53,12 +53,17 @@ Distancia_Espanola distanciaEspanola(std::string_view escrita, std::string_view 
 // or, for the word that may be a beginning, as the beginning of one) and holds no digit looks
 // for the words of the entries near it: a weight of at most 6 (3 for a word of up to four
 // letters), one per word family (the forms of one stem, formas_palabra.h), the nearest first,
-// then the most frequent in the entries; words with a digit are never among them.
+// then the most frequent in the entries; words with a digit or of one letter are never among
+// them.
 //
-// A word of three letters or more is put right at once when its nearest word is clearly the one
-// meant: apart from Spanish confusions (at least one) it takes at most one full edit (none for
-// a word of up to four letters), and no other family comes as near. Words in respetadas (as
-// typed, compared folded) are never put right: the reader asked for them as typed.
+// A word of three letters or more is put right at once when it is clearly a word of the entries
+// misspelt, to a word of three letters or more. The word that may be a beginning is put right to
+// the beginning of a word that one or two Spanish confusions turn it into, when no other
+// beginning is as near (so that the results follow each keystroke; spelt as typed when typed in
+// small letters). Any other word is put right to its nearest word when, apart from Spanish
+// confusions (at least one), that takes at most one full edit (none for a word of up to four
+// letters) and no other family comes as near. Words in respetadas (as typed, compared folded)
+// are never put right: the reader asked for them as typed.
 //
 // The first word left that has near words is offered them, at most three. Nothing for no
 // query, or when every word matches or none is near; buscada is then the query as typed.

@@ -87,6 +87,12 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
                                            << QStringList();
     QTest::newRow("the beginning of a word") << u"bivie"_s << u"vivie"_s << QStringList{u"bivie"_s} << QString()
                                              << QStringList();
+    // "Nacional", "Nación": a beginning typed in small letters is searched in small letters.
+    QTest::newRow("the beginning of a word, as typed") << u"nasi"_s << u"naci"_s << QStringList{u"nasi"_s}
+                                                       << QString() << QStringList();
+    QTest::newRow("the beginning of a word, in capitals as the text") << u"NASI"_s << u"Naci"_s
+                                                                      << QStringList{u"NASI"_s} << QString()
+                                                                      << QStringList();
     QTest::newRow("the beginning of a word, not a whole one a full edit away")
         << u"nasionali"_s << u"nacionali"_s << QStringList{u"nasionali"_s} << QString() << QStringList();
     // A word followed by another is whole: put right to a whole word, "vivir" (b for v and a
@@ -105,6 +111,9 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
     // "viviendas" are one family.
     QTest::newRow("a letter dropped: offered") << u"vivenda"_s << u"vivenda"_s << QStringList() << u"vivenda"_s
                                                << QStringList{u"vivienda"_s};
+    QTest::newRow("a letter dropped, before another word: offered")
+        << u"vivenda derecho"_s << u"vivenda derecho"_s << QStringList() << u"vivenda"_s
+        << QStringList{u"vivienda"_s};
     // A word the text lacks turned into a common one by a letter added or changed: offered only.
     QTest::newRow("a word the text lacks: offered") << u"arte derecho"_s << u"arte derecho"_s << QStringList()
                                                     << u"arte"_s << QStringList{u"ante"_s, u"parte"_s};
@@ -112,19 +121,26 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
     // full edits (6).
     QTest::newRow("two letters swapped: offered") << u"derceho"_s << u"derceho"_s << QStringList() << u"derceho"_s
                                                   << QStringList{u"derecho"_s, u"deseo"_s, u"decreto"_s};
-    // "trabajadoras", "trabajadores" (19 times each, a letter away) and "trabajador" (3, a letter
-    // away) are one stem: one offer, of those as near the most frequent, then in byte order.
-    QTest::newRow("one offer per family") << u"trabajadors"_s << u"trabajadors"_s << QStringList()
-                                          << u"trabajadors"_s << QStringList{u"trabajadoras"_s};
+    // "trabajadores" (a letter away), "trabajadoras" and "trabajador" (two) are one stem: one
+    // offer, the nearest.
+    QTest::newRow("one offer per family") << u"trabajadoes"_s << u"trabajadoes"_s << QStringList()
+                                          << u"trabajadoes"_s << QStringList{u"trabajadores"_s};
     // Three stems: three offers, the nearest first, then the most frequent.
     QTest::newRow("three families") << u"eseleccion"_s << u"eseleccion"_s << QStringList() << u"eseleccion"_s
                                     << QStringList{u"selección"_s, u"elección"_s, u"preselección"_s};
     // Two families equally near, "Consejo" (65 times) and "Concejo" (3): neither is clearly meant.
     QTest::newRow("two as near: offered") << u"conzejo"_s << u"conzejo"_s << QStringList() << u"conzejo"_s
                                           << QStringList{u"Consejo"_s, u"Concejo"_s};
+    QTest::newRow("two as near, before another word: offered")
+        << u"conzejo municipal"_s << u"conzejo municipal"_s << QStringList() << u"conzejo"_s
+        << QStringList{u"Consejo"_s, u"Concejo"_s};
     QTest::newRow("put right, then offered") << u"bivienda vivenda"_s << u"vivienda vivenda"_s
                                              << QStringList{u"bivienda"_s} << u"vivenda"_s
                                              << QStringList{u"vivienda"_s};
+    // A double letter made single, twice, would give "z" (a list's letter): too short a word.
+    QTest::newRow("nor to a single letter") << u"zzz"_s << u"zzz"_s << QStringList() << QString() << QStringList();
+    QTest::newRow("nor to a single letter, before another word")
+        << u"zzz derecho"_s << u"zzz derecho"_s << QStringList() << QString() << QStringList();
     // Numbers are never put right nor offered.
     QTest::newRow("a year") << u"2009"_s << u"2009"_s << QStringList() << QString() << QStringList();
     QTest::newRow("a number with its point") << u"5.908"_s << u"5.908"_s << QStringList() << QString()
@@ -189,6 +205,11 @@ void TstQuisoDecir::respetadas_searchedAsTypedAndOffered()
     QCOMPARE(q.correcciones, (QList<Correccion_Palabra>{{u"bivienda"_s, u"vivienda"_s}}));
     QCOMPARE(q.palabra, u"NASIONALIDAD"_s);
     QCOMPARE(q.sugerencias, (QList<Sugerencia_Consulta>{{u"nacionalidad"_s, u"nacionalidad bivienda"_s}}));
+    // The word being typed too.
+    const Quiso_Decir ultima = quisoDecir(u"bivienda"_s, {u"bivienda"_s});
+    QCOMPARE(ultima.buscada, u"bivienda"_s);
+    QVERIFY(ultima.correcciones.isEmpty());
+    QCOMPARE(ultima.sugerencias, (QList<Sugerencia_Consulta>{{u"vivienda"_s, u"vivienda"_s}}));
 }
 
 PRUEBA_APPLESS_MAIN(TstQuisoDecir)

@@ -127,10 +127,14 @@ def recorrido():
          [CHARLA, re.compile(r"Buscar en la Constitución|Resultados de la búsqueda|table with 24 rows|Artículo 27")])
     paso("Ctrl+F", lambda: teclas("ctrl+f"), ["Texto a buscar text."])
     paso("«zzz»", lambda: teclas("texto:zzz"), ["notification Sin coincidencias."], [re.compile(r"dialog")])
-    # The words offered for a slip, and one taken by its key.
-    paso("Ctrl+A, «vivenda»", lambda: teclas("ctrl+a", "texto:vivenda"),
-         [re.compile(r"^notification Sin coincidencias\. ¿Quiso decir «vivienda» \(Alt\+1\) o «viviendas» \(Alt\+2\)\?")],
+    # A misspelling the Spanish way, searched put right at once and said so; Alt+0 searches
+    # what was typed, which is then offered its correction, taken by its key.
+    paso("Ctrl+A, «bivienda»", lambda: teclas("ctrl+a", "texto:bivienda"),
+         [re.compile(r"^notification 6 coincidencias en 5 entradas\. Se muestran resultados de «vivienda»\. "
+                     r"Buscar «bivienda» \(Alt\+0\)")],
          [re.compile(r"dialog")])
+    paso("Alt+0", lambda: teclas("alt+0"),
+         [re.compile(r"^notification Se busca «bivienda»\. Sin coincidencias\. ¿Quiso decir «vivienda» \(Alt\+1\)\?")])
     paso("Alt+1", lambda: teclas("alt+1"),
          [re.compile(r"^notification Se busca «vivienda»\. 6 coincidencias en 5 entradas")])
     paso("Ctrl+2 (por «Veces»)", lambda: teclas("ctrl+2"),
