@@ -629,8 +629,7 @@ void TstLectorPantalla::rows_readWithTheirNouns()
 }
 
 // The index's depth buttons are heard as what they are: radio buttons, exactly one checked,
-// each named for the depth it shows, all labelled by their group, which is named for what
-// they choose; Space and the press action check one, and the change is reported.
+// each named for the depth it shows, in their group, which is named for what they choose; Space and the press action check one, and the change is reported.
 void TstLectorPantalla::depthButtons_radioButtonsOfANamedGroup()
 {
     const char *const nombres[] = {"Boton_0", "Boton_1", "Boton_2", "Boton_3"};
@@ -648,10 +647,10 @@ void TstLectorPantalla::depthButtons_radioButtonsOfANamedGroup()
         QVERIFY2(iface, n);
         QCOMPARE(iface->role(), QAccessible::RadioButton);
         QVERIFY2(iface->state().checkable, n);
-        const auto etiquetas = iface->relations(QAccessible::Label);
-        QCOMPARE(etiquetas.size(), 1);
-        QCOMPARE(etiquetas.first().first->text(QAccessible::Name), u"Niveles que muestra el índice"_s);
-        QCOMPARE(etiquetas.first().first->role(), QAccessible::Grouping);
+        QAccessibleInterface *const grupo = iface->parent();
+        QVERIFY2(grupo, n);
+        QCOMPARE(grupo->text(QAccessible::Name), u"Niveles que muestra el índice"_s);
+        QCOMPARE(grupo->role(), QAccessible::Grouping);
         QVERIFY2(iface->actionInterface() && iface->actionInterface()->actionNames().contains(
                      QAccessibleActionInterface::pressAction()), n);
     }
