@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <memory>
@@ -109,6 +110,7 @@ private slots:
     void about_saysWhatOnlyShows();
     void depthButtons_radioButtonsOfANamedGroup();
     void enterOnAResult_namesTheEntryOnce();
+    void historyFromTheText_heardAsTheEntryAlone();
     void announcement_goesAfterItsTimeAndGivesWayAtOnce();
 
 private:
@@ -729,6 +731,31 @@ void TstLectorPantalla::enterOnAResult_namesTheEntryOnce()
     QCOMPARE(anunciado().size(), 1);
     QVERIFY2(anunciado().first().startsWith(u"coincidencia 2 de 4 en el Artículo 82: "_s), qPrintable(anunciado().first()));
     QCOMPARE(anunciado().first().count(u"Artículo 82"_s), 1);
+}
+
+// Alt+Left and Alt+Right from inside the text, the caret away from the start: the entry is
+// announced, the caret goes to the start unreported (a screen reader would take its move for
+// the arrow key's and speak the letter there); other moves still report theirs.
+void TstLectorPantalla::historyFromTheText_heardAsTheEntryAlone()
+{
+    auto *const texto = static_cast<QTextEdit *>(hijo(u"ColorMemo1"_s));
+    texto->setFocus(Qt::TabFocusReason);
+    tecla(Qt::ALT | Qt::Key_PageDown);
+    for (const QKeyCombination c : {Qt::ALT | Qt::Key_Left, Qt::ALT | Qt::Key_Right}) {
+        tecla(QKeyCombination(Qt::Key_Down));
+        QVERIFY(texto->textCursor().position() > 0);
+        sucesos.clear();
+        tecla(c);
+        QCOMPARE(anunciado().size(), 1);
+        QCOMPARE(texto->textCursor().position(), 0);
+        QCOMPARE(cuantos(QAccessible::TextCaretMoved, u"ColorMemo1"_s), 0);
+    }
+    QCOMPARE(anunciado(), QStringList{u"Artículo 1, I PRINCIPIOS FUNDAMENTALES"_s});
+    tecla(QKeyCombination(Qt::Key_Down));
+    sucesos.clear();
+    tecla(Qt::ALT | Qt::Key_PageDown);
+    QCOMPARE(texto->textCursor().position(), 0);
+    QVERIFY(cuantos(QAccessible::TextCaretMoved, u"ColorMemo1"_s) > 0);
 }
 
 PRUEBA_MAIN(TstLectorPantalla)

@@ -96,9 +96,10 @@ def recorrido():
         fallos.append(f"Abajo: se esperaba la segunda línea del Artículo 82 tras «{primera}», Orca dijo {segunda}")
     paso("Alt+AvPág", lambda: teclas("alt+Next"),
          [e(r"^notificación Artículo 83\.?$"), e(r"^Artículo 83\. La salud")])
-    # Back: the entry, once, and nothing else (no stray letter).
-    dichas = paso("Alt+Izquierda", lambda: teclas("alt+Left"), [e(r"^notificación Artículo 82\.?$")],
-                  [e(r"^(?!alt izquierdo$|notificación Artículo 82\.?$|Artículo 82\. Toda persona)")])
+    paso("Abajo", lambda: teclas("Down"), [e(r".")])
+    # Back, the caret away from the start: the entry, once, and nothing else (no stray letter).
+    paso("Alt+Izquierda", lambda: teclas("alt+Left"), [e(r"^notificación Artículo 82\.?$")],
+         [e(r"^(?!alt izquierdo$|notificación Artículo 82\.?$)")])
     # The text's menu, walked down to its print entries and closed: nothing on standard error.
     paso("Menú, Abajo cuatro veces (las entradas de imprimir)", lambda: teclas("Menu", "Down", "Down", "Down", "Down"),
          [e(r"^Imprimir…"), e(r"^Vista previa de impresión…")])
