@@ -61,7 +61,8 @@ void BM_IndiceDeLasEntradas(benchmark::State &state)
 }
 BENCHMARK(BM_IndiceDeLasEntradas)->Unit(benchmark::kMillisecond);
 
-// "¿Quiso decir…?" for a word the entries do not hold: every word of the entries weighed.
+// "¿Quiso decir…?" for the words of a query: every word of the entries weighed against a word
+// they do not hold.
 void BM_QuisoDecir(benchmark::State &state, const QString &consulta)
 {
     Buscar_En_Textos(u"a");
@@ -72,6 +73,13 @@ void BM_QuisoDecir(benchmark::State &state, const QString &consulta)
 }
 BENCHMARK_CAPTURE(BM_QuisoDecir, vivenda, QStringLiteral("vivenda"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_QuisoDecir, derecho_vivenda, QStringLiteral("derecho vivenda"))->Unit(benchmark::kMicrosecond);
+// A misspelling put right at once: as the last word, to the beginning of a word; before another,
+// to a whole word.
+BENCHMARK_CAPTURE(BM_QuisoDecir, nasionalidad, QStringLiteral("nasionalidad"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_QuisoDecir, nasionalidad_venezolana, QStringLiteral("nasionalidad venezolana"))
+    ->Unit(benchmark::kMicrosecond);
+// Every word matches: what each keystroke adds when nothing is misspelt.
+BENCHMARK_CAPTURE(BM_QuisoDecir, derecho_vivienda, QStringLiteral("derecho vivienda"))->Unit(benchmark::kMicrosecond);
 
 // The text box changed until the count and the list are filled; with pintar, also until the
 // event loop has laid out and painted the window. The text alternates with and without a
@@ -96,6 +104,8 @@ BENCHMARK_CAPTURE(BM_TeclaBuscar, frase_derechos_humanos, QStringLiteral("\"dere
 BENCHMARK_CAPTURE(BM_TeclaBuscar, derecho_vivienda, QStringLiteral("derecho vivienda"), false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TeclaBuscar, constitucion, QStringLiteral("constitucion"), false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TeclaBuscar, nasionalidad_corregida, QStringLiteral("nasionalidad"), false)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TeclaBuscar, a_pintada, QStringLiteral("a"), true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TeclaBuscar, frase_derechos_humanos_pintada, QStringLiteral("\"derechos humanos\""), true)
     ->Unit(benchmark::kMicrosecond);

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -134,6 +135,8 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::Wheel && ruedaParaTexto(objeto, static_cast<QWheelEvent *>(evento)))
         return true;
+    if (evento->type() == QEvent::ToolTip && objeto == ColorMemo1->viewport())
+        return Pista_Texto(static_cast<QHelpEvent *>(evento));
     if (evento->type() == QEvent::ContextMenu && TreeView1
         && (objeto == TreeView1 || objeto == TreeView1->viewport())) {
         TreeView1ContextMenu(static_cast<QContextMenuEvent *>(evento));

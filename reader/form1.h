@@ -15,6 +15,7 @@ class QAction;
 class QButtonGroup;
 class QFrame;
 class QContextMenuEvent;
+class QHelpEvent;
 class QKeyEvent;
 class QWheelEvent;
 class QLabel;
@@ -32,6 +33,7 @@ class QTreeWidgetItem;
 class RichTextView;
 class SpinButton;
 class VentanaBuscar;
+class VentanaTeclas;
 class VetoTreeWidget;
 struct Atajo;
 struct Trabajo_Impresion;
@@ -139,6 +141,9 @@ public:
     QTreeWidgetItem *nodoElegido() const;
     void Ventana_BuscarImprimirPedido();
 
+    // F1: the keys window (form1_teclas.cpp), made on the first press, every key the program answers.
+    void Atajo_Teclas_Triggered();
+
     // About: hides this window while the About dialog runs modally, then shows it again as it was.
     void Boton_Menu_Acerca_Click();
 
@@ -197,6 +202,10 @@ private:
     QList<Tramo> Resaltado_En_Pantalla; // every stretch bold on yellow in ColorMemo1
 
     QPointer<VentanaBuscar> Ventana_Buscar; // made on the first Ctrl+F
+    QPointer<VentanaTeclas> Ventana_Teclas; // made on the first F1
+    // The index nodes' and the text's tooltips also name Ctrl+F and F1 (form1_teclas.cpp).
+    void Pistas_Indice();
+    bool Pista_Texto(const QHelpEvent *ayuda);
     QList<Tramo> Tramos_Mostrados;          // the hits the display on screen highlights
     void setupAtajos();
     void setupImprimir(); // the print keys' captions, offered in the text view's menu too

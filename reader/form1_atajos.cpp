@@ -45,6 +45,7 @@ std::span<const Atajo> Form1::Tabla_Atajos()
         {"Atajo_Imprimir", Qt::CTRL | Qt::Key_P, Ninguna, &Form1::Atajo_Imprimir_Triggered, nullptr, true},
         {"Atajo_Vista_Previa", Qt::CTRL | Qt::SHIFT | Qt::Key_P, Ninguna, &Form1::Atajo_Vista_Previa_Triggered, nullptr,
          true},
+        {"Atajo_Teclas", QKeyCombination(Qt::Key_F1), Ninguna, &Form1::Atajo_Teclas_Triggered, nullptr, true},
     };
     return Atajos;
 }

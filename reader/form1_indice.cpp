@@ -70,6 +70,7 @@ void Form1::Llenar_Indice()
     }
     TreeView1->expandAll();
     TreeView1->setCurrentItem(TreeView1->itemAtDepthFirst(0));
+    Pistas_Indice();
 }
 
 void Form1::TreeView1Expanding(const QTreeWidgetItem *nodo, bool &permitir)

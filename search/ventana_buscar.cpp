@@ -112,6 +112,9 @@ VentanaBuscar::VentanaBuscar(QWidget *parent)
         atajo->setObjectName(QStringLiteral("Atajo_Sugerencia_%1").arg(i + 1));
         connect(atajo, &QShortcut::activated, this, [this, i] { tomarSugerencia(i); });
     }
+    auto *const comoSeEscribio = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_0), this);
+    comoSeEscribio->setObjectName(QStringLiteral("Atajo_Como_Se_Escribio"));
+    connect(comoSeEscribio, &QShortcut::activated, this, &VentanaBuscar::buscarComoSeEscribio);
 
     connect(Texto_Buscar, &QLineEdit::textChanged, this, &VentanaBuscar::Texto_BuscarChange);
     connect(Lista_Resultados, &QAbstractItemView::clicked, this, &VentanaBuscar::Lista_ResultadosClick);
@@ -138,9 +141,16 @@ const QList<Resultado_Busqueda> &VentanaBuscar::resultados() const
 void VentanaBuscar::Texto_BuscarChange()
 {
     const QString consulta = Texto_Buscar->text();
-    Modelo_Resultados->setResultados(Buscar_En_Textos(consulta));
-    const Linea_Cuenta linea = lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(), consulta);
+    if (consulta.isEmpty())
+        Palabras_Respetadas.clear();
+    const Quiso_Decir quiso = quisoDecir(consulta, Palabras_Respetadas);
+    Consulta_Buscada = quiso.buscada;
+    Correcciones = quiso.correcciones;
+    Modelo_Resultados->setResultados(Buscar_En_Textos(Consulta_Buscada));
+    const Linea_Cuenta linea =
+        lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(), consulta, quiso);
     Cuenta_Leida = linea.texto;
+    Cuenta_Sin_Correccion = linea.sinCorreccion;
     Cuenta_Buscar->setText(linea.enriquecido);
     Sugerencias = linea.sugerencias;
     Boton_Imprimir_Resultados->setEnabled(Modelo_Resultados->rowCount() > 0);
@@ -182,7 +192,10 @@ void VentanaBuscar::Lista_ResultadosColumnClick(int columna)
 
 void VentanaBuscar::Cuenta_BuscarLinkActivated(const QString &enlace)
 {
-    tomarSugerencia(enlace.toInt() - 1);
+    if (enlace == u"0")
+        buscarComoSeEscribio();
+    else
+        tomarSugerencia(enlace.toInt() - 1);
 }
 
 void VentanaBuscar::tomarSugerencia(int numero)
@@ -196,6 +209,19 @@ void VentanaBuscar::tomarSugerencia(int numero)
     if (Pausa_Tecleo)
         Pausa_Tecleo->stop();
     avisar(QStringLiteral("Se busca «%1». %2").arg(consulta, Cuenta_Leida));
+}
+
+void VentanaBuscar::buscarComoSeEscribio()
+{
+    if (Correcciones.isEmpty())
+        return;
+    for (const Correccion_Palabra &c : std::as_const(Correcciones))
+        Palabras_Respetadas << c.escrita;
+    Texto_BuscarChange();
+    Texto_Buscar->setFocus(Qt::OtherFocusReason);
+    if (Pausa_Tecleo)
+        Pausa_Tecleo->stop();
+    avisar(QStringLiteral("Se busca «%1». %2").arg(Texto_Buscar->text().trimmed(), Cuenta_Leida));
 }
 
 void VentanaBuscar::marcarFila(int fila)
@@ -263,7 +289,10 @@ void VentanaBuscar::anunciarCuenta()
         Pausa_Tecleo = new QTimer(this);
         Pausa_Tecleo->setSingleShot(true);
         Pausa_Tecleo->setInterval(700);
-        connect(Pausa_Tecleo, &QTimer::timeout, this, [this] { avisar(Cuenta_Leida); });
+        connect(Pausa_Tecleo, &QTimer::timeout, this, [this] {
+            avisar(Correcciones == Correcciones_Dichas ? Cuenta_Sin_Correccion : Cuenta_Leida);
+            Correcciones_Dichas = Correcciones;
+        });
     }
     Pausa_Tecleo->start();
 }
@@ -287,7 +316,7 @@ bool VentanaBuscar::consultaVacia() const
 
 QString VentanaBuscar::consulta() const
 {
-    return Texto_Buscar->text();
+    return Consulta_Buscada;
 }
 
 void VentanaBuscar::mostrarCoincidencia(int entrada, const QList<Tramo> &tramos, int tramo)

@@ -32,6 +32,7 @@ inline constexpr TeclaEsperada TeclasEsperadas[] = {
     {"Atajo_Buscar_Anterior", Qt::SHIFT | Qt::Key_F3, true},
     {"Atajo_Imprimir", Qt::CTRL | Qt::Key_P, true},
     {"Atajo_Vista_Previa", Qt::CTRL | Qt::SHIFT | Qt::Key_P, true},
+    {"Atajo_Teclas", QKeyCombination(Qt::Key_F1), true},
 };
 
 // One data row per key: "accion", "tecla" (QKeyCombination::toCombined()), "enBuscar".

@@ -256,7 +256,8 @@ void TstAcceso::tree_nodesShowTheirWholeHeadingAsTooltip()
         QHelpEvent ayuda(QEvent::ToolTip, fila.center(), arbol->viewport()->mapToGlobal(fila.center()));
         QApplication::sendEvent(arbol->viewport(), &ayuda);
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), item->text(0));
+        // Its first line; the lines under it are the keys' and the amendment's (tst_teclas).
+        QCOMPARE(QToolTip::text().section(u'\n', 0, 0), item->text(0));
         QToolTip::hideText();
         ++vistos;
     }

@@ -119,6 +119,7 @@ constexpr Nombrado ArbolCompleto[] = {
     {"Atajo_Buscar_Anterior", "QAction", "Form1"},
     {"Atajo_Imprimir", "QAction", "Form1"},
     {"Atajo_Vista_Previa", "QAction", "Form1"},
+    {"Atajo_Teclas", "QAction", "Form1"},
     // The statistics heading's proxy style makes its base style, the platform's, on first use.
     {"Forma_Acerca", "Forma_Acerca", ""},
     {"Panel_Acerca_Izq", "QFrame", "Forma_Acerca"},

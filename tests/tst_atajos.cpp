@@ -193,9 +193,9 @@ void TstAtajos::table_keysAreFreeAndUnique()
     QList<QKeyCombination> ajenas;
     for (int k = QKeySequence::HelpContents; k <= QKeySequence::Cancel; ++k) {
         const auto estandar = QKeySequence::StandardKey(k);
-        // A window-level Back, Forward, zoom and print are what these standard keys are for; and
-        // no widget of the window binds the find keys (the text view's find is in its menu).
-        if (estandar == QKeySequence::Back || estandar == QKeySequence::Forward || estandar == QKeySequence::ZoomIn
+        // A window-level Back, Forward, zoom, print and help are what these standard keys are for;
+        // and no widget of the window binds the find keys (the text view's find is in its menu).
+        if (estandar == QKeySequence::HelpContents || estandar == QKeySequence::Back || estandar == QKeySequence::Forward || estandar == QKeySequence::ZoomIn
             || estandar == QKeySequence::ZoomOut || estandar == QKeySequence::Print || estandar == QKeySequence::Find
             || estandar == QKeySequence::FindNext || estandar == QKeySequence::FindPrevious)
             continue;

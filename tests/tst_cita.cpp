@@ -76,7 +76,11 @@ void TstCita::texto_passageCitationAndHeadings_data()
                                 "Capítulo IV De los Derechos Políticos y del Referendo Popular — Sección Segunda: Del "
                                 "Referendo Popular");
     const QString nota = QStringLiteral("\nArtículo modificado por la Enmienda N.º 1 (Gaceta Oficial N.º 5.908 "
-                                        "Extraordinario, 19 de febrero de 2009). Se muestra el texto de 1999.");
+                                        "Extraordinario, 19 de febrero de 2009). Se muestra el texto de 1999. "
+                                        "La enmienda suprimió, en este artículo y en los otros cuatro que modificó, "
+                                        "los límites a la reelección de gobernadores, legisladores estadales, alcaldes, "
+                                        "diputados a la Asamblea Nacional y Presidente de la República; "
+                                        "la redacción enmendada se lee en esa Gaceta Oficial.");
     QTest::newRow("amended article 230 carries the note")
         << QStringLiteral("Artículo 230.") << 231 << QStringList{QStringLiteral("TÍTULO V")}
         << QStringLiteral("Artículo 230.\n\n") + obra + QStringLiteral("Artículo 230\nTÍTULO V") + nota;
@@ -112,7 +116,11 @@ void TstCita::html_citationInItalics()
     QVERIFY(Html_Con_Cita(QStringLiteral("x"), 231, {})
                 .endsWith(QStringLiteral("Artículo 230</i><br>Artículo modificado por la Enmienda N.º 1 (Gaceta "
                                          "Oficial N.º 5.908 Extraordinario, 19 de febrero de 2009). Se muestra el "
-                                         "texto de 1999.</p>")));
+                                         "texto de 1999. La enmienda suprimió, en este artículo y en los otros "
+                                         "cuatro que modificó, los límites a la reelección de gobernadores, "
+                                         "legisladores estadales, alcaldes, diputados a la Asamblea Nacional y "
+                                         "Presidente de la República; la redacción enmendada se lee en esa Gaceta "
+                                         "Oficial.</p>")));
 }
 
 PRUEBA_APPLESS_MAIN(TstCita)

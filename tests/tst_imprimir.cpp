@@ -578,7 +578,10 @@ void TstImprimir::pdf_headingsTextAndTitle_data()
         << QStringList{u"Artículo 160"_s, u"TÍTULO IV DEL PODER PÚBLICO"_s,
                        u"Capítulo III Del Poder Público Estadal"_s}
         << QStringList{u"Artículo modificado por la Enmienda N.º 1 (Gaceta Oficial N.º 5.908 Extraordinario, 19 de "
-                       "febrero de 2009). Se muestra el texto de 1999."_s,
+                       "febrero de 2009). Se muestra el texto de 1999. La enmienda suprimió, "
+                       "en este artículo y en los otros cuatro que modificó, los límites a la reelección de "
+                       "gobernadores, legisladores estadales, alcaldes, diputados a la Asamblea Nacional y "
+                       "Presidente de la República; la redacción enmendada se lee en esa Gaceta Oficial."_s,
                        u"Artículo 160. El gobierno y administración de cada Estado"_s}
         << QStringList{};
     QTest::newRow("a selection prints only what is selected")

@@ -98,6 +98,7 @@ private slots:
     void tree_claimsNoFocusItHasNot();
     void searchCount_announcedOnceTypingPauses();
     void searchSuggestion_saidWhenOfferedAndWhenTaken();
+    void searchCorrection_saidOnceAndWhenUndone();
     void aboutLinks_areLinksThatOpen();
     void f3_oneAnnouncementPerHitNoSelectionStorm();
     void hiddenSearchWindow_tellsNothing();
@@ -245,7 +246,11 @@ void TstLectorPantalla::moves_areAnnouncedWhereverTheKeyboardIs()
     QCOMPARE(anunciado(), (QStringList{u"Artículo 230, V DE LA ORGANIZACIÓN DEL PODER PÚBLICO NACIONAL, II Del "
                                        u"Poder Ejecutivo Nacional, Primera: Del Presidente o Presidenta de la "
                                        u"República, Artículo modificado por la Enmienda N.º 1 (Gaceta Oficial N.º "
-                                       u"5.908 Extraordinario, 19 de febrero de 2009). Se muestra el texto de 1999."_s}));
+                                       u"5.908 Extraordinario, 19 de febrero de 2009). Se muestra el texto de 1999. "
+                                       u"La enmienda suprimió, en este artículo y en los otros cuatro que modificó, "
+                                       u"los límites a la reelección de gobernadores, legisladores estadales, alcaldes, "
+                                       u"diputados a la Asamblea Nacional y Presidente de la República; "
+                                       u"la redacción enmendada se lee en esa Gaceta Oficial."_s}));
 }
 
 void TstLectorPantalla::tree_claimsNoFocusItHasNot()
@@ -288,11 +293,11 @@ void TstLectorPantalla::searchCount_announcedOnceTypingPauses()
 void TstLectorPantalla::searchSuggestion_saidWhenOfferedAndWhenTaken()
 {
     sucesos.clear();
-    QVERIFY(buscar(u"vivenda"_s));
-    QCOMPARE(anunciado(), QStringList{u"Sin coincidencias. ¿Quiso decir «vivienda» (Alt+1) o «viviendas» (Alt+2)?"_s});
+    QVERIFY(buscar(u"conzejo"_s));
+    QCOMPARE(anunciado(), QStringList{u"Sin coincidencias. ¿Quiso decir «Consejo» (Alt+1) o «Concejo» (Alt+2)?"_s});
     sucesos.clear();
     tecla(Qt::ALT | Qt::Key_2);
-    QCOMPARE(anunciado(), QStringList{u"Se busca «viviendas». 6 coincidencias en 5 entradas"_s});
+    QCOMPARE(anunciado(), QStringList{u"Se busca «Concejo». 6 coincidencias en 5 entradas"_s});
     QTest::qWait(900);
     QCOMPARE(anunciado().size(), 1);
     // The order of the results, chosen by key, is said.
@@ -302,6 +307,25 @@ void TstLectorPantalla::searchSuggestion_saidWhenOfferedAndWhenTaken()
     sucesos.clear();
     tecla(Qt::CTRL | Qt::Key_1);
     QCOMPARE(anunciado(), QStringList{u"Ordenado por Entrada, en el orden del texto"_s});
+}
+
+// A word put right is said with the count once typing pauses, and only once while the same
+// words stay put right; Alt+0 says at once what is searched now and what is found.
+void TstLectorPantalla::searchCorrection_saidOnceAndWhenUndone()
+{
+    sucesos.clear();
+    QLineEdit *const texto = buscar(u"bivienda"_s);
+    QVERIFY(texto);
+    QCOMPARE(anunciado(), QStringList{u"6 coincidencias en 5 entradas. Se muestran resultados de «vivienda». Buscar "
+                                      u"«bivienda» (Alt+0)"_s});
+    sucesos.clear();
+    QTest::keyClick(texto, Qt::Key_Space);
+    QTRY_COMPARE(anunciado(), QStringList{u"6 coincidencias en 5 entradas"_s});
+    sucesos.clear();
+    tecla(Qt::ALT | Qt::Key_0);
+    QCOMPARE(anunciado(), QStringList{u"Se busca «bivienda». Sin coincidencias. ¿Quiso decir «vivienda» (Alt+1)?"_s});
+    QTest::qWait(900);
+    QCOMPARE(anunciado().size(), 1);
 }
 
 void TstLectorPantalla::aboutLinks_areLinksThatOpen()

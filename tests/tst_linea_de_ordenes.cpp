@@ -383,6 +383,14 @@ void TstLineaDeOrdenes::program_answersWithoutADisplay_data()
     QTest::newRow("--buscar, ¿Quiso decir…?")
         << QStringList{QStringLiteral("--buscar"), QStringLiteral("vivenda")} << QStringList() << 1
         << QStringLiteral("Sin coincidencias. ¿Quiso decir «vivienda»") << QString();
+    QTest::newRow("--buscar, a misspelling put right")
+        << QStringList{QStringLiteral("--buscar"), QStringLiteral("bivienda")} << QStringList() << 0
+        << QStringLiteral("\n\n6 coincidencias en 5 entradas. Se muestran resultados de «vivienda» en lugar de "
+                          "«bivienda»\n")
+        << QString();
+    QTest::newRow("--buscar, a number offers nothing")
+        << QStringList{QStringLiteral("--buscar"), QStringLiteral("2009")} << QStringList() << 1
+        << QStringLiteral("Sin coincidencias\n") << QString();
     QTest::newRow("--buscar, only a minus")
         << QStringList{QStringLiteral("--buscar"), QStringLiteral("-tratados")} << QStringList() << 1
         << QStringLiteral("Sin coincidencias: escriba también lo que busca") << QString();
@@ -396,7 +404,11 @@ void TstLineaDeOrdenes::program_answersWithoutADisplay_data()
                           "Capítulo II Del Poder Ejecutivo Nacional\n"
                           "Sección Primera: Del Presidente o Presidenta de la República\n\n"
                           "Artículo modificado por la Enmienda N.º 1 (Gaceta Oficial N.º 5.908 Extraordinario, "
-                          "19 de febrero de 2009). Se muestra el texto de 1999.\n\n"
+                          "19 de febrero de 2009). Se muestra el texto de 1999. "
+                          "La enmienda suprimió, en este artículo y en los otros cuatro que modificó, "
+                          "los límites a la reelección de gobernadores, legisladores estadales, alcaldes, "
+                          "diputados a la Asamblea Nacional y Presidente de la República; "
+                          "la redacción enmendada se lee en esa Gaceta Oficial.\n\n"
                           "Artículo 230. El período presidencial es de seis años. El Presidente o Presidenta de la "
                           "República puede ser reelegido o reelegida, de inmediato y por una sola vez, para un "
                           "nuevo período.\n")

@@ -329,7 +329,8 @@ bool VetoTreeWidget::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         const auto *const ayuda = static_cast<QHelpEvent *>(event);
         if (const QTreeWidgetItem *item = itemAt(ayuda->pos()))
-            QToolTip::showText(ayuda->globalPos(), item->text(0), viewport(), visualItemRect(item));
+            QToolTip::showText(ayuda->globalPos(), item->toolTip(0).isEmpty() ? item->text(0) : item->toolTip(0),
+                               viewport(), visualItemRect(item));
         else
             QToolTip::hideText();
         return true;

@@ -29,8 +29,8 @@
 // there: on a row (selected on the press), on an expand mark or on empty space (neither
 // changes the selection). Keyboard moves never raise it; Enter and Space on the current row
 // do, as a click on that row would (the row is selected first). Selected rows are highlighted
-// across their indentation too, and every row shows its whole text as its tooltip (long ones
-// are cut with "…" in the view).
+// across their indentation too, and every row shows its own tooltip, or else its whole text
+// (long ones are cut with "…" in the view).
 class VetoTreeWidget : public QTreeWidget
 {
     Q_OBJECT
