@@ -33,18 +33,6 @@ public:
         return s;
     }
 
-    // The group's name, heard as the keyboard comes into it: the button's parent, when named.
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation que) const override
-    {
-        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> r = QAccessibleWidget::relations(que);
-        QWidget *const grupo = widget()->parentWidget();
-        if ((que & QAccessible::Label) && grupo && !grupo->accessibleName().isEmpty()) {
-            if (QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(grupo))
-                r.append({iface, QAccessible::Label});
-        }
-        return r;
-    }
-
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString &accion) override

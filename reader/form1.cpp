@@ -13,6 +13,7 @@
 #include "forma_acerca.h"
 #include "listaconbusqueda.h"
 #include "marco_foco.h"
+#include "piezas_de_vista.h"
 #include "recursos.h"
 #include "richtextview.h"
 #include "spinbutton.h"
@@ -47,6 +48,7 @@ Form1::Form1(QWidget *parent)
 {
     Reiniciar_Estado();
     instalarAccesoVentanas(this);
+    instalarPiezasDeVista();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("CONSTITUCION DE LA REPUBLICA BOLIVARIANA DE VENEZUELA 15 DICIEMBRE DE 1999"));
     setWindowIcon(Recursos::imagen(Recursos::Icono));

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "apariencia.h"
+#include "caret_callado.h"
 #include "entradas.h"
 #include "estado_lector.h"
 #include "richtextview.h"
@@ -144,6 +145,8 @@ void Form1::Historial_Atras()
         return;
     }
     Resaltar_Palabra = false;
+    // Heard as the entry alone: the caret's move to its start is no arrow key's.
+    const CaretCallado sinCaret(ColorMemo1);
     Mover_A_Entrada(entrada, Anotacion::SinAnotar);
 }
 
@@ -155,6 +158,8 @@ void Form1::Historial_Adelante()
         return;
     }
     Resaltar_Palabra = false;
+    // Heard as the entry alone: the caret's move to its start is no arrow key's.
+    const CaretCallado sinCaret(ColorMemo1);
     Mover_A_Entrada(entrada, Anotacion::SinAnotar);
 }
 

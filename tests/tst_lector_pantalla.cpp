@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <memory>
@@ -110,6 +111,7 @@ private slots:
     void about_saysWhatOnlyShows();
     void depthButtons_radioButtonsOfANamedGroup();
     void enterOnAResult_namesTheEntryOnce();
+    void historyFromTheText_heardAsTheEntryAlone();
     void announcement_goesAfterItsTimeAndGivesWayAtOnce();
 
 private:
@@ -657,8 +659,7 @@ void TstLectorPantalla::rows_readWithTheirNouns()
 }
 
 // The index's depth buttons are heard as what they are: radio buttons, exactly one checked,
-// each named for the depth it shows, all labelled by their group, which is named for what
-// they choose; Space and the press action check one, and the change is reported.
+// each named for the depth it shows, in their group, which is named for what they choose; Space and the press action check one, and the change is reported.
 void TstLectorPantalla::depthButtons_radioButtonsOfANamedGroup()
 {
     const char *const nombres[] = {"Boton_0", "Boton_1", "Boton_2", "Boton_3"};
@@ -676,10 +677,10 @@ void TstLectorPantalla::depthButtons_radioButtonsOfANamedGroup()
         QVERIFY2(iface, n);
         QCOMPARE(iface->role(), QAccessible::RadioButton);
         QVERIFY2(iface->state().checkable, n);
-        const auto etiquetas = iface->relations(QAccessible::Label);
-        QCOMPARE(etiquetas.size(), 1);
-        QCOMPARE(etiquetas.first().first->text(QAccessible::Name), u"Niveles que muestra el índice"_s);
-        QCOMPARE(etiquetas.first().first->role(), QAccessible::Grouping);
+        QAccessibleInterface *const grupo = iface->parent();
+        QVERIFY2(grupo, n);
+        QCOMPARE(grupo->text(QAccessible::Name), u"Niveles que muestra el índice"_s);
+        QCOMPARE(grupo->role(), QAccessible::Grouping);
         QVERIFY2(iface->actionInterface() && iface->actionInterface()->actionNames().contains(
                      QAccessibleActionInterface::pressAction()), n);
     }
@@ -758,6 +759,31 @@ void TstLectorPantalla::enterOnAResult_namesTheEntryOnce()
     QCOMPARE(anunciado().size(), 1);
     QVERIFY2(anunciado().first().startsWith(u"coincidencia 2 de 4 en el Artículo 82: "_s), qPrintable(anunciado().first()));
     QCOMPARE(anunciado().first().count(u"Artículo 82"_s), 1);
+}
+
+// Alt+Left and Alt+Right from inside the text, the caret away from the start: the entry is
+// announced, the caret goes to the start unreported (a screen reader would take its move for
+// the arrow key's and speak the letter there); other moves still report theirs.
+void TstLectorPantalla::historyFromTheText_heardAsTheEntryAlone()
+{
+    auto *const texto = static_cast<QTextEdit *>(hijo(u"ColorMemo1"_s));
+    texto->setFocus(Qt::TabFocusReason);
+    tecla(Qt::ALT | Qt::Key_PageDown);
+    for (const QKeyCombination c : {Qt::ALT | Qt::Key_Left, Qt::ALT | Qt::Key_Right}) {
+        tecla(QKeyCombination(Qt::Key_Down));
+        QVERIFY(texto->textCursor().position() > 0);
+        sucesos.clear();
+        tecla(c);
+        QCOMPARE(anunciado().size(), 1);
+        QCOMPARE(texto->textCursor().position(), 0);
+        QCOMPARE(cuantos(QAccessible::TextCaretMoved, u"ColorMemo1"_s), 0);
+    }
+    QCOMPARE(anunciado(), QStringList{u"Artículo 1, I PRINCIPIOS FUNDAMENTALES"_s});
+    tecla(QKeyCombination(Qt::Key_Down));
+    sucesos.clear();
+    tecla(Qt::ALT | Qt::Key_PageDown);
+    QCOMPARE(texto->textCursor().position(), 0);
+    QVERIFY(cuantos(QAccessible::TextCaretMoved, u"ColorMemo1"_s) > 0);
 }
 
 PRUEBA_MAIN(TstLectorPantalla)

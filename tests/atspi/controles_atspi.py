@@ -135,12 +135,6 @@ def marcadas(ventana):
             if o.getRoleName() == "radio button" and o.getState().contains(pyatspi.STATE_CHECKED)]
 
 
-def etiquetas(objeto):
-    """The names of what labels the object (its labelled-by relations' targets)."""
-    return [nombre(r.getTarget(i)) for r in objeto.getRelationSet()
-            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
-
-
 def comprobar(lector):
     app = esperar(lambda: aplicacion(lector.pid), 30)
     if app is None:
@@ -170,12 +164,13 @@ def comprobar(lector):
             comparar("«estado» escrito en «Referencias»", esperado, controles(principal))
     buscar(principal, "page tab", "Indice").queryAction().doAction(0)
 
-    # The depth buttons: one radio button checked, each labelled by the group it belongs to;
-    # pressing another, as a screen reader does, checks it alone.
+    # The depth buttons: one radio button checked, each in their named group; pressing
+    # another, as a screen reader does, checks it alone.
     comparar("las profundidades al empezar", ["Mostrar todos los niveles"], marcadas(principal))
     for _, texto in PAGINAS[0][1:]:
         o = buscar(principal, "radio button", texto)
-        comparar(f"el grupo de «{texto}»", ["Niveles que muestra el índice"], etiquetas(o) if o else None)
+        comparar(f"el grupo de «{texto}»", ("panel", "Niveles que muestra el índice"),
+                 (o.parent.getRoleName(), nombre(o.parent)) if o else None)
     buscar(principal, "radio button", "Mostrar hasta Capítulos").queryAction().doAction(0)
     esperar(lambda: marcadas(principal) == ["Mostrar hasta Capítulos"])
     comparar("las profundidades tras pulsar «2»", ["Mostrar hasta Capítulos"], marcadas(principal))

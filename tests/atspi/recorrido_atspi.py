@@ -55,7 +55,7 @@ PASOS = [
         ("foco", "push button", "Cerrar esta aplicación"),
         ("foco", "page tab list", "Indice"),
         ("foco", "tree", "Índice: títulos, capítulos y secciones"),
-        ("foco", "check box", "Índice sin límite de niveles"),
+        ("foco", "radio button", "Mostrar todos los niveles"),
         ("foco", "text", "Preámbulo, PREÁMBULO"),
     ]),
     ("Ctrl+G 1 5 7 Intro", lambda: teclas("ctrl+g", "1", "5", "7", "Return"), [

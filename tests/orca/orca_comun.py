@@ -1,5 +1,6 @@
-# What the Orca tests share: the utterances read from Orca's debug log, a bounded wait and the
-# keys pressed with xdotool.
+# What the Orca tests share: the utterances read from Orca's debug log, a bounded wait, the
+# keys pressed with xdotool and the Spanish desktop they run in.
+import os
 import re
 import subprocess
 import time
@@ -38,3 +39,22 @@ def teclas(*nombres):
         else:
             subprocess.run(["xdotool", "key", n], check=True)
         time.sleep(0.4)
+
+
+def entorno_espanol(entorno=None):
+    """The environment of a Spanish desktop (LANG=es_ES.UTF-8), for Orca and the program alike:
+    Orca's own words and the role names come in Spanish. The locale is generated where it is
+    missing (as root, with localedef); None when it is missing and cannot be made."""
+    def hay():
+        lista = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+        return any(l.lower().replace("-", "") == "es_es.utf8" for l in lista)
+
+    if not hay() and os.geteuid() == 0:
+        subprocess.run(["localedef", "-i", "es_ES", "-f", "UTF-8", "es_ES.UTF-8"], capture_output=True)
+    if not hay():
+        return None
+    e = dict(os.environ if entorno is None else entorno)
+    for v in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        e.pop(v, None)
+    e["LANG"] = "es_ES.UTF-8"
+    return e

@@ -3,7 +3,9 @@
 # (the shared tool orca_sin_voz.py) and everything it would say is read from its debug file's
 # "SPEECH OUTPUT" lines. Each step presses its keys with xdotool, waits (bounded, for a loaded
 # machine) until Orca has said what the step must say, and checks that it said nothing of what
-# it must not. The program's standard error is checked as the tests check Qt's warnings.
+# it must not. Orca and the program run in a Spanish desktop (LANG=es_ES.UTF-8): Orca's own
+# words and the roles' names are Spanish. The program's standard error is checked as the tests
+# check Qt's warnings, each line shown with the step it came in.
 # Run inside tests/con_bus_accesible.sh (a D-Bus session with the accessibility bus, an X server).
 #     recorrido_orca.py <reader executable> <orca_sin_voz.py> [transcript file]
 # With a transcript file, what Orca said at each step is written there (the README's and
@@ -16,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_comun import esperar, frases, teclas  # noqa: E402
+from orca_comun import entorno_espanol, esperar, frases, teclas  # noqa: E402
 from salida_de_errores import lineas_inesperadas  # noqa: E402
 
 programa, orca_sin_voz = sys.argv[1], sys.argv[2]
@@ -35,86 +37,95 @@ def dicho():
 # step may contain.
 PASOS = [
     ("Al abrir (el Preámbulo, el teclado en «Ir directo al artículo»)", [],
-     ["Ir directo al artículo push button", "=notification Preámbulo, PREÁMBULO"], []),
-    ("Alt+Inicio en el Preámbulo", ["alt+Home"], ["=notification Ya está en la primera entrada"], []),
+     ["Ir directo al artículo botón de pulsación", "=notificación Preámbulo, PREÁMBULO"], []),
+    ("Alt+Inicio en el Preámbulo", ["alt+Home"], ["=notificación Ya está en la primera entrada"], []),
     ("Ctrl+G, 2, 3, 0, Intro (un artículo enmendado)", ["ctrl+g", "2", "3", "0", "Return"],
-     ["notification Artículo 230, ", "Ir directo al artículo push button"], []),
-    ("Ctrl+G, Arriba", ["ctrl+g", "Up"], ["=notification 231"], []),
-    ("Intro", ["Return"], ["notification Artículo 231"], []),
-    ("Alt+Fin", ["alt+End"], ["=notification Única., DISPOSICIÓN FINAL"], []),
-    ("Alt+AvPág (ya en la última)", ["alt+Next"], ["=notification Ya está en la última entrada"], []),
-    ("Alt+Izquierda", ["alt+Left"], ["notification Artículo 231"], []),
-    ("Alt+Derecha", ["alt+Right"], ["=notification Única., DISPOSICIÓN FINAL"], []),
-    ("Alt+Derecha (fin del historial)", ["alt+Right"], ["=notification No hay entrada siguiente en el historial"],
+     ["notificación Artículo 230, ", "Ir directo al artículo botón de pulsación"], []),
+    ("Ctrl+G, Arriba", ["ctrl+g", "Up"], ["=notificación 231"], []),
+    ("Intro", ["Return"], ["notificación Artículo 231"], []),
+    ("Alt+Fin", ["alt+End"], ["=notificación Única., DISPOSICIÓN FINAL"], []),
+    ("Alt+AvPág (ya en la última)", ["alt+Next"], ["=notificación Ya está en la última entrada"], []),
+    ("Alt+Izquierda", ["alt+Left"], ["notificación Artículo 231"], []),
+    ("Alt+Derecha", ["alt+Right"], ["=notificación Única., DISPOSICIÓN FINAL"], []),
+    ("Alt+Derecha (fin del historial)", ["alt+Right"], ["=notificación No hay entrada siguiente en el historial"],
      []),
-    ("Alt+Izquierda", ["alt+Left"], ["notification Artículo 231"], []),
-    ("Ctrl+Mayús+C", ["ctrl+shift+c"], ["=notification Copiado con la cita"], []),
-    ("Ctrl+=", ["ctrl+equal"], ["=notification Tamaño del texto 9 puntos"], []),
-    ("Ctrl+0", ["ctrl+0"], ["=notification Tamaño del texto 8 puntos"], []),
+    ("Alt+Izquierda", ["alt+Left"], ["notificación Artículo 231"], []),
+    ("Ctrl+Mayús+C", ["ctrl+shift+c"], ["=notificación Copiado con la cita"], []),
+    ("Ctrl+=", ["ctrl+equal"], ["=notificación Tamaño del texto 9 puntos"], []),
+    ("Ctrl+0", ["ctrl+0"], ["=notificación Tamaño del texto 8 puntos"], []),
     ("Tab cinco veces, Espacio (ocultar el índice)", ["Tab"] * 5 + ["space"],
-     ["=Ocultar el índice izquierdo push button", "=notification Índice oculto. Mostrar el índice izquierdo"],
+     ["=Ocultar el índice izquierdo botón de pulsación", "=notificación Índice oculto. Mostrar el índice izquierdo"],
      []),
     ("Tab tres veces (nada del índice oculto)", ["Tab"] * 3,
-     ["=Información acerca de la fuente de esta constitución push button", "=Cerrar esta aplicación push button",
+     ["=Información acerca de la fuente de esta constitución botón de pulsación", "=Cerrar esta aplicación botón de pulsación",
       "Artículo 231"],
-     ["page tab", "Scroll", "tree", "Palabras"]),
+     ["pestaña de página", "Scroll", "tree", "Palabras"]),
     ("Mayús+Tab tres veces, Espacio (mostrar el índice)", ["shift+Tab"] * 3 + ["space"],
-     ["=Mostrar el índice izquierdo push button", "=notification Índice mostrado. Ocultar el índice izquierdo"],
+     ["=Mostrar el índice izquierdo botón de pulsación", "=notificación Índice mostrado. Ocultar el índice izquierdo"],
      []),
     ("Tab, Intro (Acerca de)", ["Tab", "Return"],
-     ["=Información acerca de la fuente de esta constitución push button", "Constitución 1999 dialog",
-      "=Acerca de... push button"], []),
+     ["=Información acerca de la fuente de esta constitución botón de pulsación", "Constitución 1999 diálogo",
+      "=Acerca de... botón de pulsación"], []),
     ("Escape (no cierra)", ["Escape"],
-     ["=notification Este diálogo se cierra con su botón: Acerca de..., luego Cerrar"], []),
+     ["=notificación Este diálogo se cierra con su botón: Acerca de..., luego Cerrar"], []),
     ("Intro (ampliar)", ["Return"],
-     ["=notification Ampliado: la nota sobre el texto y los datos del autor. El botón ahora es Cerrar"], []),
+     ["=notificación Ampliado: la nota sobre el texto y los datos del autor. El botón ahora es Cerrar"], []),
     ("Tab dos veces, Espacio (el correo)", ["Tab", "Tab", "space"],
-     ["=Nota sobre el texto y el autor read only text", "=Correo: lector@example.org link",
-      "=notification No hay programa de correo para abrir el enlace"], []),
+     ["=Nota sobre el texto y el autor sólo lectura texto", "=Correo: lector@example.org enlace",
+      "=notificación No hay programa de correo para abrir el enlace"], []),
     ("Tab, Espacio (la web)", ["Tab", "space"],
-     ["=Web: https://www.example.org/constitucion link", "=notification No hay navegador para abrir el enlace"], []),
+     ["=Web: https://www.example.org/constitucion enlace", "=notificación No hay navegador para abrir el enlace"], []),
     ("Tab, Intro (Cerrar)", ["Tab", "Return"],
-     ["=Cerrar push button", "=Información acerca de la fuente de esta constitución push button"], []),
+     ["=Cerrar botón de pulsación", "=Información acerca de la fuente de esta constitución botón de pulsación"], []),
     ("Tab tres veces (el árbol del índice)", ["Tab"] * 3,
-     ["=Indice page tab list", "Índice: títulos, capítulos y secciones tree"], []),
-    ("Izquierda (al capítulo)", ["Left"], ["Capítulo II Del Poder Ejecutivo Nacional expanded", "=nivel 2, 2 de 5"],
+     ["=Indice lista de pestañas de página", "Índice: títulos, capítulos y secciones árbol"], []),
+    ("Izquierda (al capítulo)", ["Left"], ["Capítulo II Del Poder Ejecutivo Nacional expandido", "=nivel 2, 2 de 5"],
      []),
-    ("Izquierda (cerrarlo)", ["Left"], ["=notification Cerrado"], []),
-    ("Derecha (abrirlo)", ["Right"], ["=notification Abierto, 6 elementos"], []),
+    ("Izquierda (cerrarlo)", ["Left"], ["=notificación Cerrado"], []),
+    ("Derecha (abrirlo)", ["Right"], ["=notificación Abierto, 6 elementos"], []),
     ("Mayús+Tab, Derecha, Derecha, Izquierda (las pestañas)", ["shift+Tab", "Right", "Right", "Left"],
-     ["Referencias page tab", "Estdísticas page tab", "Referencias page tab"],
+     ["Referencias pestaña de página", "Estdísticas pestaña de página", "Referencias pestaña de página"],
      ["Palabra que busca"]),
     ("Derecha, Tab, Ctrl+3 (las estadísticas por veces)", ["Right", "Tab", "ctrl+3"],
-     ["Palabras: en cuántos artículos y cuántas veces", "=notification Ordenado por Veces, de mayor a menor"], []),
-    ("Ctrl+1", ["ctrl+1"], ["=notification Ordenado por Palabra, de la A a la Z"], []),
+     ["Palabras: en cuántos artículos y cuántas veces", "=notificación Ordenado por Veces, de mayor a menor"], []),
+    ("Ctrl+1", ["ctrl+1"], ["=notificación Ordenado por Palabra, de la A a la Z"], []),
     ("Ctrl+P (imprimir)", ["ctrl+p"],
-     ["=Imprimir: Constitución de la República Bolivariana de Venezuela (1999), Artículo 231 dialog"], []),
-    ("Escape (cancelar)", ["Escape"], ["CONSTITUCION DE LA REPUBLICA BOLIVARIANA DE VENEZUELA 15 DICIEMBRE DE 1999 frame",
+     ["=Imprimir: Constitución de la República Bolivariana de Venezuela (1999), Artículo 231 diálogo"], []),
+    ("Escape (cancelar)", ["Escape"], ["CONSTITUCION DE LA REPUBLICA BOLIVARIANA DE VENEZUELA 15 DICIEMBRE DE 1999 marco",
                                        "Palabras: en cuántos artículos y cuántas veces"], []),
-    ("Ctrl+F", ["ctrl+f"], ["=Texto a buscar text"], []),
-    ("«derechos humanos»", ["texto:\"derechos humanos\""], ["=notification 38 coincidencias en 24 entradas"],
-     ["dialog"]),
-    ("Ctrl+1 (por «Entrada»)", ["ctrl+1"], ["=notification Ordenado por Entrada, en el orden del texto"], []),
+    ("Ctrl+F", ["ctrl+f"], ["=Texto a buscar texto"], []),
+    ("«derechos humanos»", ["texto:\"derechos humanos\""], ["=notificación 38 coincidencias en 24 entradas"],
+     ["diálogo"]),
+    ("Ctrl+1 (por «Entrada»)", ["ctrl+1"], ["=notificación Ordenado por Entrada, en el orden del texto"], []),
     ("Abajo (la primera fila)", ["Down"], ["=Preámbulo", "=1 coincidencia"], []),
     ("Abajo, Intro (el Artículo 2)", ["Down", "Return"],
-     ["notification Artículo 2, I PRINCIPIOS FUNDAMENTALES. coincidencia 1 de 1 en el Artículo 2: …"],
-     ["selected"]),
+     ["notificación Artículo 2, I PRINCIPIOS FUNDAMENTALES. coincidencia 1 de 1: …"],
+     ["seleccionad"]),
     ("F3 (el Artículo 19, dos coincidencias)", ["F3"],
-     ["notification Artículo 19, III DE LOS DERECHOS HUMANOS Y GARANTÍAS, Y DE LOS DEBERES, I Disposiciones "
-      "Generales. coincidencia 1 de 2 en el Artículo 19: …"], ["selected"]),
-    ("F3 (la segunda del Artículo 19)", ["F3"], ["notification coincidencia 2 de 2 en el Artículo 19: …"],
-     ["selected"]),
+     ["notificación Artículo 19, III DE LOS DERECHOS HUMANOS Y GARANTÍAS, Y DE LOS DEBERES, I Disposiciones "
+      "Generales. coincidencia 1 de 2: …"], ["seleccionad"]),
+    ("F3 (la segunda del Artículo 19)", ["F3"], ["notificación coincidencia 2 de 2 en el Artículo 19: …"],
+     ["seleccionad"]),
     ("Escape, F3 (nada de la ventana oculta)", ["Escape", "F3"],
-     ["notification Artículo 22. coincidencia 1 de 1 en el Artículo 22: …"],
-     ["selected", "Buscar en la Constitución", "Resultados de la búsqueda", "table with 24 rows"]),
+     ["notificación Artículo 22. coincidencia 1 de 1: …"],
+     ["seleccionad", "Buscar en la Constitución", "Resultados de la búsqueda", "tabla con 24 filas"]),
 ]
 
 fallos = []
 salida = []
 
 
+def lineas_de_error():
+    try:
+        with open(errores, encoding="utf-8", errors="replace") as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
 def paso(titulo, pulsar, esperado, prohibido):
     antes = len(dicho())
+    errores_antes = len(lineas_de_error())
     teclas(*pulsar)
 
     def oido():
@@ -140,6 +151,9 @@ def paso(titulo, pulsar, esperado, prohibido):
     salida.append(titulo)
     salida.extend("    " + f for f in frases)
     print("\n".join(salida[-1 - len(frases):]), flush=True)
+    # What the program wrote to its standard error meanwhile, shown with the step that caused it.
+    for linea in lineas_de_error()[errores_antes:]:
+        print("    [salida de errores] " + linea, flush=True)
     if not cumple():
         fallos.append(f"{titulo}: se esperaba {esperado}, Orca dijo {frases}")
     for p in prohibido:
@@ -149,6 +163,11 @@ def paso(titulo, pulsar, esperado, prohibido):
 
 
 pids = []
+# A Spanish desktop: Orca's words, the roles' names and Qt's own are Spanish.
+espanol = entorno_espanol()
+if espanol is None:
+    print("FALLO no hay locale es_ES.UTF-8 ni manera de generarlo (localedef, como root)")
+    sys.exit(1)
 try:
     if shutil.which("openbox"):
         pids.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -162,9 +181,10 @@ try:
     os.chmod(os.path.join(solo, "pgrep"), 0o755)
     orca = subprocess.Popen(["/usr/bin/python3", os.path.join(aqui, "orca_al_dia.py"), orca_sin_voz,
                              "-u", os.path.join(temporal, "prefs"), "--debug-file", registro],
-                            env=dict(os.environ, HOME=temporal, PATH=solo + os.pathsep + os.environ["PATH"]), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            env=dict(espanol, HOME=temporal, PATH=solo + os.pathsep + os.environ["PATH"]),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     pids.append(orca)
-    if not esperar(lambda: "Screen reader on." in " ".join(dicho()), 60):
+    if not esperar(lambda: "Lector de pantalla activado." in " ".join(dicho()), 60):
         with open(registro, encoding="utf-8", errors="replace") as f:
             fallos.append("Orca no arrancó; lo último de su registro:\n" + "".join(f.readlines()[-15:]))
     else:
@@ -173,7 +193,7 @@ try:
         os.makedirs(sin_navegador)
         with open(errores, "w") as err:
             lector = subprocess.Popen([programa], stdout=subprocess.DEVNULL, stderr=err,
-                                      env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                      env=dict(espanol, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                                PATH=sin_navegador, BROWSER=""))
         pids.append(lector)
         for p in PASOS:

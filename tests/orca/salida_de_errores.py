@@ -2,13 +2,6 @@
 # accessibility bus: whatever it writes to its standard error is a failure, except the lines
 # below, each Qt's own and unavoidable here, matched exactly.
 PERMITIDAS = {
-    # Qt's tree and table (QAccessibleTree/QAccessibleTable::indexOfChild) know only their cells
-    # and headers; asked through the AT-SPI bridge for the place of another child of theirs (the
-    # viewport, the scroll bars' container, the table's corner button), they say so and answer -1.
-    # Orca asks when the keyboard comes back to the index tree after a move changed its node.
-    'WARNING QAccessibleTable::indexOfChild invalid child QAccessible::Client ""',
-    'WARNING QAccessibleTable::indexOfChild Fix my children... QAccessible::Client ""',
-    'WARNING QAccessibleTable::indexOfChild Fix my children... QAccessible::Button ""',
     # Qt's bridge hands every key to the screen reader first; on a loaded machine Orca's answer
     # comes late and Qt notes it. Orca's pace, not the program's.
     'QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" "Did not receive a reply. Possible '
