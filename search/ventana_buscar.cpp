@@ -3,7 +3,6 @@
 #include "apariencia.h"
 #include "aviso_lector.h"
 #include "cita.h"
-#include "colocacion_buscar.h"
 #include "columnas_resultados.h"
 #include "crear.h"
 #include "delegadoresaltado.h"
@@ -28,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
@@ -281,17 +279,6 @@ void VentanaBuscar::marcarFila(int fila)
 
 bool VentanaBuscar::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // The main window moved, resized or framed since: placed again, unless the reader has moved
-    // this one. A frame the window manager adds sends no event; it is seen when this window
-    // comes up.
-    const QEvent::Type tipo = evento->type();
-    const bool cambio = ((tipo == QEvent::Move || tipo == QEvent::Resize || tipo == QEvent::WindowActivate)
-                         && columnaTexto && objeto == columnaTexto->window())
-                        || (tipo == QEvent::WindowActivate && objeto == this);
-    if (cambio && geometry().topLeft() == colocadaEn && columnaTexto->window()->frameGeometry() != marcoUsado) {
-        colocarFueraDe(columnaTexto);
-        return QDialog::eventFilter(objeto, evento);
-    }
     if (evento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objeto, evento);
     const auto *const tecla = static_cast<QKeyEvent *>(evento);
@@ -423,15 +410,8 @@ void VentanaBuscar::alinearVistaPrevia(int posicion)
     }
 }
 
-void VentanaBuscar::mostrar(const QWidget *columna)
+void VentanaBuscar::mostrar()
 {
-    if (!columnaTexto && columna) {
-        columnaTexto = columna;
-        tamanoDisenado = size();
-        colocarFueraDe(columna);
-        columna->window()->installEventFilter(this);
-        installEventFilter(this);
-    }
     show();
     raise();
     activateWindow();
@@ -440,28 +420,4 @@ void VentanaBuscar::mostrar(const QWidget *columna)
                             Coincidencia_Pendiente->tramo);
     Texto_Buscar->setFocus(Qt::ShortcutFocusReason);
     Texto_Buscar->selectAll();
-}
-
-void VentanaBuscar::colocarFueraDe(const QWidget *columna)
-{
-    const QWidget *const principal = columna->window();
-    const QScreen *const pantalla = principal->screen();
-    if (!pantalla)
-        return;
-    // Measured as laid out: a Ctrl+F right after the first frame may come before a pending layout.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QRect texto(columna->mapToGlobal(QPoint(0, 0)), columna->size());
-    // Not shown yet, this window has no frame: its frame is taken to be the main window's.
-    const QRect marcoPrincipal = principal->frameGeometry();
-    const QMargins marco(principal->geometry().left() - marcoPrincipal.left(),
-                         principal->geometry().top() - marcoPrincipal.top(),
-                         marcoPrincipal.right() - principal->geometry().right(),
-                         marcoPrincipal.bottom() - principal->geometry().bottom());
-    const QSize conMarco(marco.left() + marco.right(), marco.top() + marco.bottom());
-    const QRect donde = colocarVentanaBuscar(pantalla->availableGeometry(), marcoPrincipal, texto,
-                                             tamanoDisenado + conMarco, minimumSize() + conMarco);
-    // Placed by its inside, which the window manager keeps when it frames a window.
-    setGeometry(donde.marginsRemoved(marco));
-    colocadaEn = geometry().topLeft();
-    marcoUsado = marcoPrincipal;
 }

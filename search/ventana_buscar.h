@@ -48,11 +48,8 @@ public:
     bool consultaVacia() const;
     // The query the results answer: the text typed, or with its misspelt words put right.
     QString consulta() const;
-    // Shows the window in front, the text box focused. The first time it is placed where it
-    // covers none of columna, the main window's text column; while it stays where it was put,
-    // it is placed again whenever the main window moves or changes size, as when the window
-    // manager frames and places the main window after its first frame.
-    void mostrar(const QWidget *columna);
+    // Shows the window in front, the text box focused (where it is placed: ColocadorBuscar).
+    void mostrar();
 
 signals:
     void resultadoElegido(int fila);
@@ -78,7 +75,6 @@ private:
     void tomarSugerencia(int numero);
     // Searches the text typed without putting right the words that were (Alt+0).
     void buscarComoSeEscribio();
-    void colocarFueraDe(const QWidget *columna);
     // Scrolls the preview to start with a whole line, the one at posicion kept in sight.
     void alinearVistaPrevia(int posicion);
 
@@ -90,13 +86,6 @@ private:
     OrdenResultados *const Orden_Resultados;
     QLabel *const Rotulo_Vista;
     RichTextView *const Vista_Previa;
-    // The text column it keeps clear of, where it was put, and the main window's frame it was
-    // put beside (in screen coordinates); its size before it was first placed, which placing it
-    // again starts from.
-    const QWidget *columnaTexto = nullptr;
-    QSize tamanoDisenado;
-    QPoint colocadaEn;
-    QRect marcoUsado;
     // The words offered on the count line.
     QList<Sugerencia_Consulta> Sugerencias;
     // The count line as it reads, without its links, and without what was put right.

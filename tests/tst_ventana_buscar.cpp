@@ -241,17 +241,18 @@ void TstVentanaBuscar::ctrlF_opensWindowBesideMainWindow()
     QVERIFY(texto()->hasFocus());
     QCOMPARE(cuenta(), u"Escriba las palabras que busca"_s);
     QCOMPARE(lista()->model()->rowCount(), 0);
-    // At the main window's height, on the screen, clear of the caption strip and the text.
-    QCOMPARE(b->frameGeometry().top(), ventana->frameGeometry().top());
+    // On the screen, clear of the caption strip and the text, the selector, the buttons and the
+    // Título/Capítulo/Sección bands.
     QVERIFY(b->screen()->availableGeometry().contains(b->frameGeometry()));
-    for (const char *nombre : {"StaticText1", "ColorMemo1"}) {
+    for (const char *nombre : {"StaticText1", "ColorMemo1", "Panel4", "Grupo_Botones_Menu", "Panel_Titulos"}) {
         const QWidget *const w = ventana->findChild<QWidget *>(QLatin1String(nombre));
-        QVERIFY(!b->frameGeometry().intersects(QRect(w->mapToGlobal(QPoint()), w->size())));
+        QVERIFY2(!b->frameGeometry().intersects(QRect(w->mapToGlobal(QPoint()), w->size())), nombre);
     }
 }
 
 // The first Ctrl+F of a run may come before the window manager has framed and placed the main
-// window: the search window then follows it, clear of the text, until the reader moves it.
+// window: the search window then follows it, clear of the text and the main window's top, until
+// the reader moves it.
 void TstVentanaBuscar::ctrlF_rightAfterFirstFrame_staysClearWhenTheMainWindowIsPlaced()
 {
     ventana.reset();
@@ -260,14 +261,19 @@ void TstVentanaBuscar::ctrlF_rightAfterFirstFrame_staysClearWhenTheMainWindowIsP
     ventana->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
     const auto fueraDelTexto = [this](const VentanaBuscar *b) {
-        const QWidget *const columna = ventana->findChild<QWidget *>(u"Panel1"_s);
-        const QRect texto(columna->mapToGlobal(QPoint()), columna->size());
-        // Narrowed only to the strip beside the text: placed again, it starts from its designed size.
-        const QRect franja(QPoint(b->screen()->availableGeometry().left(), b->frameGeometry().top()),
-                           QPoint(texto.left() - 1, b->frameGeometry().bottom()));
-        const bool ancha = b->width() == 560 || b->frameGeometry() == franja;
-        return ancha && !b->frameGeometry().intersects(texto) && b->frameGeometry().top() == ventana->frameGeometry().top()
-               && b->screen()->availableGeometry().contains(b->frameGeometry());
+        const auto rect = [this](const char *nombre) {
+            const QWidget *const w = ventana->findChild<QWidget *>(QLatin1String(nombre));
+            return QRect(w->mapToGlobal(QPoint()), w->size());
+        };
+        const QRect texto = rect("Panel1");
+        // Narrowed only to the strip beside the text: placed again, it starts from its designed width.
+        const bool ancha = b->width() == 560
+                           || (b->frameGeometry().left() == b->screen()->availableGeometry().left()
+                               && b->frameGeometry().right() == texto.left() - 1);
+        bool libre = !b->frameGeometry().intersects(texto);
+        for (const char *nombre : {"Panel4", "Grupo_Botones_Menu", "Panel_Titulos"})
+            libre = libre && !b->frameGeometry().intersects(rect(nombre));
+        return ancha && libre && b->screen()->availableGeometry().contains(b->frameGeometry());
     };
     QTest::keyClick(ventana.get(), Qt::Key_F, Qt::ControlModifier);
     VentanaBuscar *const b = buscador();
