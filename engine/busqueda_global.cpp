@@ -105,6 +105,8 @@ Conjunto textosConPalabrasDe(const Indice_Palabras &indice, const Frase_Plegada 
                 ++i;
             const bool principio = frase.principio && k + 1 == frase.palabras.size() && i == palabra.size();
             r.cortar(indice.textosConForma(palabra.substr(desde, i - desde), principio));
+            if (r.vacio()) // a word no text holds: the phrase is nowhere
+                return r;
         }
     }
     return r;
@@ -173,6 +175,15 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
         return r;
     }
     const std::size_t palabrasTermino = terminos.size();
+    // A phrase left out is read only in the candidates holding all its words: one left out that
+    // no candidate could hold (a pasted list of them, most of them nowhere) costs one look-up.
+    std::vector<std::pair<const Frase_Plegada *, Conjunto>> excluidas;
+    for (const Frase_Plegada &f : c.frasesExcluidas) {
+        Conjunto donde = textosConPalabrasDe(indice, f);
+        donde.cortar(candidatos);
+        if (!donde.vacio())
+            excluidas.emplace_back(&f, std::move(donde));
+    }
     std::vector<QList<Tramo>> tramosDeFrases(c.frases.empty() ? 0 : std::size_t(n));
     std::vector<std::vector<int>> vecesFrase(c.frases.empty() ? 0 : std::size_t(n));
     std::vector<int> conFrase(c.frases.size(), 0);
@@ -189,10 +200,11 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
             }
             vecesFrase[std::size_t(t)].push_back(int(tramos.size() - antes));
         }
-        for (const Frase_Plegada &f : c.frasesExcluidas) {
+        for (const auto &[f, donde] : excluidas) {
+            if (!candidatos.contiene(t) || !donde.contiene(t))
+                continue;
             QList<Tramo> primero;
-            if (candidatos.contiene(t))
-                buscarFrase(indice.plegado(t), f, primero, true);
+            buscarFrase(indice.plegado(t), *f, primero, true);
             if (!primero.isEmpty())
                 candidatos.quitar(t);
         }
