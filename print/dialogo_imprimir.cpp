@@ -64,11 +64,18 @@ void teclasVistaPrevia(QPrintPreviewDialog &dialogo)
     }
 }
 
+// The file the printer wrote to, once the reader has printed: the empty text on paper.
+QString archivoDe(const QPrinter &impresora)
+{
+    return impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
+}
+
 } // namespace
 
 extern "C" void constitucion_dialogo_imprimir(QWidget *padre, const QString &cita, bool vistaPrevia,
-                                              const Pintar_Paginas &pintar)
+                                              const Pintar_Paginas &pintar, QString *archivoPdf)
 {
+    archivoPdf->clear();
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(cita);
     impresora.setPageOrientation(QPageLayout::Portrait);
@@ -85,12 +92,16 @@ extern "C" void constitucion_dialogo_imprimir(QWidget *padre, const QString &cit
         dialogo.setWindowState(Qt::WindowMaximized);
         QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
                          [&pintar](QPrinter *destino) { pintar(*destino); });
-        dialogo.exec();
+        // Accepted only by printing from it.
+        if (dialogo.exec() == QDialog::Accepted)
+            *archivoPdf = archivoDe(impresora);
         return;
     }
     QPrintDialog dialogo(&impresora, padre);
     dialogo.setObjectName(QStringLiteral("Dialogo_Imprimir"));
     dialogo.setWindowTitle(QStringLiteral("Imprimir: ") + cita);
-    if (dialogo.exec() == QDialog::Accepted)
+    if (dialogo.exec() == QDialog::Accepted) {
         pintar(impresora);
+        *archivoPdf = archivoDe(impresora);
+    }
 }

@@ -48,7 +48,7 @@ PASOS = [
     ("Alt+Derecha (fin del historial)", ["alt+Right"], ["=notification No hay entrada siguiente en el historial"],
      []),
     ("Alt+Izquierda", ["alt+Left"], ["notification Artículo 231"], []),
-    ("Ctrl+Mayús+C", ["ctrl+shift+c"], ["=notification Copiado con la cita"], []),
+    ("Ctrl+Mayús+C", ["ctrl+shift+c"], ["=notification Copiado con la cita: Artículo 231"], []),
     ("Ctrl+=", ["ctrl+equal"], ["=notification Tamaño del texto 9 puntos"], []),
     ("Ctrl+0", ["ctrl+0"], ["=notification Tamaño del texto 8 puntos"], []),
     ("Tab cinco veces, Espacio (ocultar el índice)", ["Tab"] * 5 + ["space"],
