@@ -3,6 +3,7 @@
 #include "aplicacion.h"
 #include "form1.h"
 #include "pantalla.h"
+#include "salida_enmiendas.h"
 #include "salida_terminal.h"
 
 #include <cstdio>
@@ -54,6 +55,9 @@ std::optional<int> antesDeLaAplicacion(int argc, char **argv, Ordenes &ordenes)
     }
     case Ordenes::Accion::Texto:
         escribir(stdout, Entrada_Para_Terminal(ordenes.articulo, anchoTerminal()));
+        return 0;
+    case Ordenes::Accion::Enmiendas:
+        escribir(stdout, Enmiendas_Para_Terminal(anchoTerminal()));
         return 0;
     case Ordenes::Accion::Abrir:
         break;

@@ -50,7 +50,7 @@ Ordenes error(const QString &argumento)
     o.accion = Ordenes::Accion::Error;
     o.error = QStringLiteral("constitucion: argumento no válido «%1»: se acepta un número de artículo de 0 "
                              "a 350 (0 es el Preámbulo), --articulo N, --buscar CONSULTA, --texto N, "
-                             "--help o --version.")
+                             "--enmiendas, --help o --version.")
                   .arg(argumento);
     return o;
 }
@@ -68,6 +68,10 @@ Ordenes leerOrdenes(const QStringList &argumentos)
             ayuda = true;
         } else if (a == QLatin1String("--version")) {
             version = true;
+        } else if (a == QLatin1String("--enmiendas")) {
+            if (o.accion != Ordenes::Accion::Abrir || o.articulo >= 0)
+                return error(a);
+            o.accion = Ordenes::Accion::Enmiendas;
         } else if (const QString opcion = a.section(QLatin1Char('='), 0, 0);
                    opcion == QLatin1String("--articulo") || opcion == QLatin1String("--texto")
                    || opcion == QLatin1String("--buscar")) {
@@ -117,6 +121,7 @@ QString textoAyuda()
         "Uso: constitucion [N | --articulo N] [opciones de Qt]\n"
         "     constitucion --buscar CONSULTA\n"
         "     constitucion --texto N\n"
+        "     constitucion --enmiendas\n"
         "Lector de la Constitución de la República Bolivariana de Venezuela (1999).\n"
         "\n"
         "  N, --articulo N   abre el artículo N, de 0 a 350 (0 es el Preámbulo),\n"
@@ -126,6 +131,8 @@ QString textoAyuda()
         "                    cuenta al final; termina con 0 si encontró algo, 1 si no\n"
         "  --texto N         escribe el artículo N (0 es el Preámbulo) con su cita,\n"
         "                    sus encabezados y, si fue enmendado, la nota\n"
+        "  --enmiendas       escribe los cinco artículos que modificó la Enmienda\n"
+        "                    N.º 1 de 2009, con sus encabezados, y su nota\n"
         "  -h, --help        muestra esta ayuda y termina\n"
         "  --version         muestra la versión y termina\n"
         "\n"
@@ -135,7 +142,8 @@ QString textoAyuda()
         "  constitucion --texto 82\n"
         "\n"
         "También acepta las opciones propias de Qt, como -platform, -display o -style.\n"
-        "La ventana necesita una pantalla gráfica (X11 o Wayland); --buscar y --texto no.\n"
+        "La ventana necesita una pantalla gráfica (X11 o Wayland); --buscar, --texto y\n"
+        "--enmiendas no.\n"
         "Un argumento no válido termina con 2.\n");
 }
 
