@@ -138,6 +138,10 @@ def recorrido():
          [re.compile(r"^Artículo 23, .*read only text")])
     paso("Alt+AvPág", lambda: teclas("alt+Next"), [re.compile(r"^notification Artículo 24")])
     paso("Abajo (la segunda línea)", lambda: teclas("Down"), [re.compile(r".")])
+    # The keys window: its title, then its first line; Escape gives the keyboard back to the text.
+    paso("F1 (la ventana «Teclas»)", lambda: teclas("F1"),
+         [re.compile(r"^Teclas (dialog|frame)"), re.compile(r"Alt\+Flecha izquierda, Alt\+Flecha derecha")])
+    paso("Escape (de vuelta al texto)", lambda: teclas("Escape"), [re.compile(r"read only text")])
 
 
 try:
