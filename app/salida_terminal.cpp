@@ -43,7 +43,7 @@ Salida_Busqueda Buscar_Para_Terminal(QStringView consulta)
                        .arg(Nombre_Resultado(r.entrada))
                        .arg(n)
                        .arg(n == 1 ? QStringLiteral("coincidencia") : QStringLiteral("coincidencias"),
-                            contextoMarcado(Texto_Entrada(r.entrada), r.tramos));
+                            contextoMarcado(Texto_Buscable(r.entrada), r.tramos));
     }
     bloques << Texto_Cuenta(coincidencias, int(resultados.size()), consulta) + QLatin1Char('\n');
     return {bloques.join(QLatin1Char('\n')), !resultados.isEmpty()};

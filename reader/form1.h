@@ -293,4 +293,6 @@ private:
     // made when first needed and hidden on every other entry.
     QLabel *Aviso_Enmienda = nullptr;
     void Mostrar_Aviso_Enmienda();
+    // The search's hits inside the note, marked as in the text; actual is the current hit's start.
+    void Marcar_Nota(const QList<Tramo> &tramos, int actual);
 };

@@ -24,7 +24,7 @@ void ModeloResultados::setResultados(QList<Resultado_Busqueda> resultados)
         const int n = int(r.tramos.size());
         total_ += n;
         filas_.append({r.entrada, Nombre_Resultado(r.entrada), n,
-                       n > 0 ? contextoDe(Texto_Entrada(r.entrada), r.tramos.first()) : Contexto_Coincidencia{}});
+                       n > 0 ? contextoDe(Texto_Buscable(r.entrada), r.tramos.first()) : Contexto_Coincidencia{}});
     }
     endResetModel();
 }
