@@ -1,23 +1,24 @@
 #include "arranque.h"
 
 #include "aplicacion.h"
+#include "argumentos.h"
+#include "escritura.h"
 #include "form1.h"
+#include "geometria_pedida.h"
+#include "largo_consulta.h"
 #include "pantalla.h"
 #include "salida_enmiendas.h"
 #include "salida_terminal.h"
+#include "sesion_dbus.h"
 
-#include <cstdio>
+#include <QScreen>
+
 #include <thread>
 
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
-
-void escribir(std::FILE *salida, const QString &texto)
-{
-    std::fputs(texto.toLocal8Bit().constData(), salida);
-}
 
 // The terminal's width when standard output is one, 0 (no wrapping) for a pipe or a file.
 int anchoTerminal()
@@ -30,43 +31,55 @@ int anchoTerminal()
     return 80;
 }
 
+// -qwindowgeometry over the window's own placing, which its first showing has just done.
+void ponerGeometriaPedida(QWidget &ventana, const QString &geometria)
+{
+    if (geometria.isEmpty() || !ventana.screen())
+        return;
+    if (const std::optional<QRect> r = geometriaPedida(geometria, ventana.geometry(), ventana.screen()->availableGeometry()))
+        ventana.setGeometry(*r);
+}
+
+// --buscar: the results written, a query too long cut and said so after the count line;
+// 0 found, 1 nothing found, 2 output that could not be written.
+int buscarParaTerminal(const QString &consulta)
+{
+    const Consulta_Acotada acotada = acotarConsulta(consulta);
+    const Salida_Busqueda salida = Buscar_Para_Terminal(acotada.texto);
+    const QString recorte = avisoRecorte(acotada);
+    if (const int fallo = escribirSalida(recorte.isEmpty() ? salida.texto : salida.texto + recorte + QLatin1Char('\n')))
+        return fallo;
+    return salida.encontrado ? 0 : 1;
+}
+
 } // namespace
 
 std::optional<int> antesDeLaAplicacion(int argc, char **argv, Ordenes &ordenes)
 {
-    QStringList argumentos;
-    for (int i = 1; i < argc; ++i)
-        argumentos << QString::fromLocal8Bit(argv[i]);
-    ordenes = leerOrdenes(argumentos);
+    ordenes = ordenesDelPrograma(argc, argv);
     switch (ordenes.accion) {
     case Ordenes::Accion::Ayuda:
-        escribir(stdout, textoAyuda());
-        return 0;
+        return escribirSalida(textoAyuda());
     case Ordenes::Accion::Version:
-        escribir(stdout, textoVersion());
-        return 0;
+        return escribirSalida(textoVersion());
     case Ordenes::Accion::Error:
-        escribir(stderr, ordenes.error + QLatin1Char('\n'));
+        escribirError(ordenes.error);
         return 2;
-    case Ordenes::Accion::Buscar: {
-        const Salida_Busqueda salida = Buscar_Para_Terminal(ordenes.consulta);
-        escribir(stdout, salida.texto);
-        return salida.encontrado ? 0 : 1;
-    }
+    case Ordenes::Accion::Buscar:
+        return buscarParaTerminal(ordenes.consulta);
     case Ordenes::Accion::Texto:
-        escribir(stdout, Entrada_Para_Terminal(ordenes.articulo, anchoTerminal()));
-        return 0;
+        return escribirSalida(Entrada_Para_Terminal(ordenes.articulo, anchoTerminal()));
     case Ordenes::Accion::Enmiendas:
-        escribir(stdout, Enmiendas_Para_Terminal(anchoTerminal()));
-        return 0;
+        return escribirSalida(Enmiendas_Para_Terminal(anchoTerminal()));
     case Ordenes::Accion::Abrir:
         break;
     }
     // Qt aborts when its platform plugin cannot start. The environment tells at once when no
     // plugin Qt would try can find a display; any other failure (a display that does not
     // answer, a plugin not installed) is caught by GuardaPantalla while the application connects.
-    if (const QString falta = faltaDePantalla(entornoPantalla(ordenes.plataforma)); !falta.isEmpty()) {
-        escribir(stderr, falta + QLatin1Char('\n'));
+    if (const QString falta = faltaDePantalla(entornoPantalla(ordenes.plataforma, ordenes.pantalla));
+        !falta.isEmpty()) {
+        escribirError(falta);
         return 1;
     }
     return std::nullopt;
@@ -74,12 +87,14 @@ std::optional<int> antesDeLaAplicacion(int argc, char **argv, Ordenes &ordenes)
 
 int ejecutar(int argc, char **argv, void (*antesDeMostrar)(Form1 &))
 {
+    protegerDescriptores();
     // --help, --version, a bad argument and a missing display end here, without a display.
     Ordenes ordenes;
     if (const std::optional<int> fin = antesDeLaAplicacion(argc, argv, ordenes))
         return *fin;
     std::thread fuentes(precargarFuentes); // on another core while the display is reached
-    std::optional<GuardaPantalla> guarda(std::in_place, entornoPantalla(ordenes.plataforma));
+    sinArranqueDeDBus();
+    std::optional<GuardaPantalla> guarda(std::in_place, entornoPantalla(ordenes.plataforma, ordenes.pantalla));
     Aplicacion aplicacion(argc, argv);
     guarda.reset();
     fuentes.join();
@@ -87,6 +102,7 @@ int ejecutar(int argc, char **argv, void (*antesDeMostrar)(Form1 &))
     if (antesDeMostrar)
         antesDeMostrar(form1);
     form1.show();
+    ponerGeometriaPedida(form1, ordenes.geometria);
     if (ordenes.articulo >= 0)
         form1.elegirArticulo(ordenes.articulo); // after the activation, as the reader would
     return aplicacion.exec();

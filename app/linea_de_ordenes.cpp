@@ -1,5 +1,7 @@
 #include "linea_de_ordenes.h"
 
+#include "texto_visible.h"
+
 namespace {
 
 // Qt's own options (QGuiApplication and QApplication read them from the same command line),
@@ -51,7 +53,7 @@ Ordenes error(const QString &argumento)
     o.error = QStringLiteral("constitucion: argumento no válido «%1»: se acepta un número de artículo de 0 "
                              "a 350 (0 es el Preámbulo), --articulo N, --buscar CONSULTA, --texto N, "
                              "--enmiendas, --help o --version.")
-                  .arg(argumento);
+                  .arg(argumentoVisible(argumento));
     return o;
 }
 
@@ -101,6 +103,10 @@ Ordenes leerOrdenes(const QStringList &argumentos)
             const QString &valor = argumentos.at(++i);
             if (qt == QLatin1String("platform"))
                 o.plataforma = valor;
+            else if (qt == QLatin1String("display"))
+                o.pantalla = valor;
+            else if (qt == QLatin1String("qwindowgeometry") || qt == QLatin1String("geometry"))
+                o.geometria = valor;
         } else {
             const int n = numeroDeArticulo(a);
             if (n < 0 || o.articulo >= 0 || o.accion != Ordenes::Accion::Abrir)
@@ -144,7 +150,11 @@ QString textoAyuda()
         "También acepta las opciones propias de Qt, como -platform, -display o -style.\n"
         "La ventana necesita una pantalla gráfica (X11 o Wayland); --buscar, --texto y\n"
         "--enmiendas no.\n"
-        "Un argumento no válido termina con 2.\n");
+        "\n"
+        "Estado de salida: 0 si encontró algo (o todo se escribió, o se cerró la ventana);\n"
+        "1 si --buscar no encontró nada (o no hay pantalla para la ventana); 2 si la línea\n"
+        "de órdenes no es válida o no se pudo escribir la salida. Una tubería cerrada antes\n"
+        "de tiempo termina el programa en silencio (SIGPIPE), como a grep.\n");
 }
 
 QString textoVersion()

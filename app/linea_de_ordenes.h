@@ -11,6 +11,8 @@ struct Ordenes {
     int articulo = -1;     // 0 (the preamble) to 350 when one was asked for, -1 otherwise
     QString consulta;      // what --buscar looks for
     QString plataforma;    // the value of Qt's own -platform option, empty when not given
+    QString pantalla;      // the value of Qt's own -display option (an X11 display), empty when not given
+    QString geometria;     // the value of Qt's -qwindowgeometry (or -geometry), empty when not given
     QString error;         // the one line to print when accion is Error
 };
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
-EntornoPantalla entornoPantalla(const QString &opcionPlataforma)
+EntornoPantalla entornoPantalla(const QString &opcionPlataforma, const QString &opcionDisplay)
 {
     return {qgetenv("QT_QPA_PLATFORM"), opcionPlataforma.toLocal8Bit(), qgetenv("XDG_SESSION_TYPE"),
-            qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+            qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), opcionDisplay.toLocal8Bit()};
 }
 
 QStringList plataformasElegidas(const EntornoPantalla &e)
@@ -36,7 +36,7 @@ QString faltaDePantalla(const EntornoPantalla &e)
 {
     QStringList faltan;
     for (const QString &p : plataformasElegidas(e)) {
-        if (p == QLatin1String("xcb") && e.display.isEmpty())
+        if (p == QLatin1String("xcb") && e.display.isEmpty() && e.opcionDisplay.isEmpty())
             faltan << QStringLiteral("DISPLAY (X11)");
         else if (p == QLatin1String("wayland") && e.waylandDisplay.isEmpty())
             faltan << QStringLiteral("WAYLAND_DISPLAY (Wayland)");
@@ -69,6 +69,8 @@ QString paqueteDe(const QString &plugin)
 // The display a desktop plugin tried, by name.
 QString pantallaDe(const QString &plataforma, const EntornoPantalla &e)
 {
+    if (plataforma == QLatin1String("xcb") && !e.opcionDisplay.isEmpty()) // Qt's xcb takes it over DISPLAY
+        return QStringLiteral("X11 «%1» (-display)").arg(QString::fromLocal8Bit(e.opcionDisplay));
     if (plataforma == QLatin1String("xcb"))
         return QStringLiteral("X11 «%1» (DISPLAY)").arg(QString::fromLocal8Bit(e.display));
     if (plataforma.startsWith(QLatin1String("wayland"))) {

@@ -15,23 +15,24 @@ struct EntornoPantalla {
     QByteArray tipoSesion;      // XDG_SESSION_TYPE
     QByteArray display;         // DISPLAY
     QByteArray waylandDisplay;  // WAYLAND_DISPLAY
+    QByteArray opcionDisplay;   // Qt's -display option: the X11 display, in place of DISPLAY
 };
 
-EntornoPantalla entornoPantalla(const QString &opcionPlataforma);
+EntornoPantalla entornoPantalla(const QString &opcionPlataforma, const QString &opcionDisplay = {});
 
 // The plugins Qt 6 will try, in its order: -platform, else QT_QPA_PLATFORM, else the
 // session's kind ("x11" gives xcb, "wayland" gives wayland then xcb), else xcb. Each name
 // without the arguments after ':'.
 QStringList plataformasElegidas(const EntornoPantalla &e);
 
-// The line to print when none of those plugins has what it needs (xcb needs DISPLAY,
-// wayland WAYLAND_DISPLAY); empty when one of them may start. Plugins that need no
+// The line to print when none of those plugins has what it needs (xcb needs DISPLAY or
+// -display, wayland WAYLAND_DISPLAY); empty when one of them may start. Plugins that need no
 // desktop (offscreen, vnc, linuxfb, ...) always may.
 QString faltaDePantalla(const EntornoPantalla &e);
 
 // The line to print when Qt itself could not start the plugins it tried, from Qt's messages:
 // a plugin Debian packages but this machine lacks, with its package; a name no plugin has,
-// with the ones installed; or the displays that did not answer, by name (DISPLAY for X11,
+// with the ones installed; or the displays that did not answer, by name (-display or DISPLAY for X11,
 // WAYLAND_DISPLAY, or Qt's default wayland-0, for Wayland).
 QString pantallaNoDisponible(const EntornoPantalla &e, const QString &mensajeQt);
 

@@ -2,6 +2,7 @@
 
 #include "busqueda_global.h"
 #include "cita.h"
+#include "cuenta_terminal.h"
 #include "enmiendas.h"
 #include "entradas.h"
 #include "rotulos_busqueda.h"
@@ -33,7 +34,8 @@ QString contextoMarcado(const QString &texto, const QList<Tramo> &tramos)
 
 Salida_Busqueda Buscar_Para_Terminal(QStringView consulta)
 {
-    const QList<Resultado_Busqueda> resultados = Buscar_En_Textos(consulta);
+    const Quiso_Decir quiso = quisoDecir(consulta);
+    const QList<Resultado_Busqueda> resultados = Buscar_En_Textos(quiso.buscada);
     QStringList bloques;
     int coincidencias = 0;
     for (const Resultado_Busqueda &r : resultados) {
@@ -45,7 +47,7 @@ Salida_Busqueda Buscar_Para_Terminal(QStringView consulta)
                        .arg(n == 1 ? QStringLiteral("coincidencia") : QStringLiteral("coincidencias"),
                             contextoMarcado(Texto_Buscable(r.entrada), r.tramos));
     }
-    bloques << Texto_Cuenta(coincidencias, int(resultados.size()), consulta) + QLatin1Char('\n');
+    bloques << Cuenta_Para_Terminal(coincidencias, int(resultados.size()), consulta, quiso) + QLatin1Char('\n');
     return {bloques.join(QLatin1Char('\n')), !resultados.isEmpty()};
 }
 

@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +64,8 @@ void BM_IndiceDeLasEntradas(benchmark::State &state)
 }
 BENCHMARK(BM_IndiceDeLasEntradas)->Unit(benchmark::kMillisecond);
 
-// "¿Quiso decir…?" for a word the entries do not hold: every word of the entries weighed.
+// "¿Quiso decir…?" for the words of a query: every word of the entries weighed against a word
+// they do not hold.
 void BM_QuisoDecir(benchmark::State &state, const QString &consulta)
 {
     Buscar_En_Textos(u"a");
@@ -72,6 +76,13 @@ void BM_QuisoDecir(benchmark::State &state, const QString &consulta)
 }
 BENCHMARK_CAPTURE(BM_QuisoDecir, vivenda, QStringLiteral("vivenda"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_QuisoDecir, derecho_vivenda, QStringLiteral("derecho vivenda"))->Unit(benchmark::kMicrosecond);
+// A misspelling put right at once: as the last word, to the beginning of a word; before another,
+// to a whole word.
+BENCHMARK_CAPTURE(BM_QuisoDecir, nasionalidad, QStringLiteral("nasionalidad"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_QuisoDecir, nasionalidad_venezolana, QStringLiteral("nasionalidad venezolana"))
+    ->Unit(benchmark::kMicrosecond);
+// Every word matches: what each keystroke adds when nothing is misspelt.
+BENCHMARK_CAPTURE(BM_QuisoDecir, derecho_vivienda, QStringLiteral("derecho vivienda"))->Unit(benchmark::kMicrosecond);
 
 // The text box changed until the count and the list are filled; with pintar, also until the
 // event loop has laid out and painted the window. The text alternates with and without a
@@ -96,6 +107,8 @@ BENCHMARK_CAPTURE(BM_TeclaBuscar, frase_derechos_humanos, QStringLiteral("\"dere
 BENCHMARK_CAPTURE(BM_TeclaBuscar, derecho_vivienda, QStringLiteral("derecho vivienda"), false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TeclaBuscar, constitucion, QStringLiteral("constitucion"), false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TeclaBuscar, nasionalidad_corregida, QStringLiteral("nasionalidad"), false)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TeclaBuscar, a_pintada, QStringLiteral("a"), true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TeclaBuscar, frase_derechos_humanos_pintada, QStringLiteral("\"derechos humanos\""), true)
     ->Unit(benchmark::kMicrosecond);
@@ -121,5 +134,52 @@ void BM_MostrarResultado157(benchmark::State &state, const QString &consulta)
 BENCHMARK_CAPTURE(BM_MostrarResultado157, poder_publico, QStringLiteral("\"poder público\""))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MostrarResultado157, los, QStringLiteral("los"))->Unit(benchmark::kMillisecond);
+
+// A hostile query beside the plain one it holds: "derecho" (in 111 entries, each of which the
+// exclusions must leave) and then exclusions of two-word phrases no entry holds (-"e aa"
+// -"e ab" ...), to 4,000 characters. It should cost what it finds, not what it says: at most
+// 1.5 times the plain query, alone and as a whole --buscar process.
+QString conExclusiones4000()
+{
+    QString q = QStringLiteral("derecho");
+    for (char a = 'a'; a <= 'z'; ++a)
+        for (char b = 'a'; b <= 'z'; ++b)
+            if (q.size() + 9 <= 4000)
+                q += QStringLiteral(" -\"e %1%2\"").arg(QLatin1Char(a)).arg(QLatin1Char(b));
+    return q;
+}
+BENCHMARK_CAPTURE(BM_BuscarEnTextos, derecho, QStringLiteral("derecho"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuscarEnTextos, derecho_y_exclusiones_4000, conExclusiones4000())->Unit(benchmark::kMicrosecond);
+
+// The program run with --buscar, output discarded: the processor time of the whole process
+// (user and system, from the kernel's account of ended children) per run.
+void BM_ProcesoBuscar(benchmark::State &state, const QString &consulta)
+{
+    for (auto _ : state) {
+        rusage antes{};
+        getrusage(RUSAGE_CHILDREN, &antes);
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(QStringLiteral(CONSTITUCION_EXE), {QStringLiteral("--buscar"), consulta});
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            state.SkipWithError("the program did not find anything");
+            return;
+        }
+        rusage despues{};
+        getrusage(RUSAGE_CHILDREN, &despues);
+        const auto segundos = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+        state.SetIterationTime(segundos(despues.ru_utime) + segundos(despues.ru_stime) - segundos(antes.ru_utime)
+                               - segundos(antes.ru_stime));
+    }
+}
+BENCHMARK_CAPTURE(BM_ProcesoBuscar, derecho_vivienda, QStringLiteral("derecho vivienda"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcesoBuscar, derecho, QStringLiteral("derecho"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcesoBuscar, derecho_y_exclusiones_4000, conExclusiones4000())
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "cita.h"
 #include "contar.h"
 #include "enmiendas.h"
-#include "quiso_decir.h"
 
 #include <QStringList>
 
@@ -14,14 +13,14 @@ QString Nombre_Resultado(int entrada)
     return Entrada_Enmendada(entrada) ? nombre + QStringLiteral(" (enmendado)") : nombre;
 }
 
-QString Texto_Quiso_Decir(const QStringList &ofrecidas)
+QString Texto_Quiso_Decir(const QString &cuenta, const QStringList &ofrecidas)
 {
     if (ofrecidas.isEmpty())
-        return QStringLiteral("Sin coincidencias");
+        return cuenta;
     QStringList palabras = ofrecidas;
     const QString ultima = palabras.takeLast();
     const QString lista = palabras.isEmpty() ? ultima : palabras.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultima;
-    return QStringLiteral("Sin coincidencias. ¿Quiso decir %1?").arg(lista);
+    return QStringLiteral("%1. ¿Quiso decir %2?").arg(cuenta, lista);
 }
 
 QString Texto_Cuenta(int coincidencias, int entradas, QStringView consulta)
@@ -37,13 +36,8 @@ QString Texto_Cuenta(int coincidencias, int entradas, QStringView consulta)
     case Motivo_Sin_Consulta::Solo_Exclusiones:
         return QStringLiteral("Sin coincidencias: escriba también lo que busca, no solo lo que excluye");
     }
-    if (coincidencias == 0) {
-        const Quiso_Decir quiso = quisoDecir(consulta);
-        QStringList palabras;
-        for (const Sugerencia_Consulta &s : quiso.sugerencias)
-            palabras << QStringLiteral("«%1»").arg(s.palabra);
-        return Texto_Quiso_Decir(palabras);
-    }
+    if (coincidencias == 0)
+        return QStringLiteral("Sin coincidencias");
     return contar(coincidencias, "coincidencia", "coincidencias") + QStringLiteral(" en ")
            + contar(entradas, "entrada", "entradas");
 }

@@ -11,12 +11,12 @@
 // Séptima"; an article amended since 1999 carries " (enmendado)".
 QString Nombre_Resultado(int entrada);
 
-// The count line: "N coincidencias en M entradas", "Sin coincidencias" (with "¿Quiso decir
-// «…»?" and the nearest words of the text when a word typed is none of them), and what to type
-// when the query is empty, holds no letter or digit, or only leaves out.
+// The count line: "N coincidencias en M entradas", "Sin coincidencias", and what to type when
+// the query is empty, holds no letter or digit, or only leaves out. The words offered for a
+// word typed that is none of the text's (quiso_decir.h) are added by Texto_Quiso_Decir.
 QString Texto_Cuenta(int coincidencias, int entradas, QStringView consulta);
 
-// The count line offering words: "Sin coincidencias. ¿Quiso decir «a»?", "… «a» o «b»?",
-// "… «a», «b» o «c»?", each offered word written as given (quotes included); "Sin
-// coincidencias" when none is offered.
-QString Texto_Quiso_Decir(const QStringList &ofrecidas);
+// The count line offering words after the count: "Sin coincidencias. ¿Quiso decir «a»?",
+// "… «a» o «b»?", "… «a», «b» o «c»?", each offered word written as given (quotes included);
+// the count alone when none is offered.
+QString Texto_Quiso_Decir(const QString &cuenta, const QStringList &ofrecidas);

@@ -1,8 +1,13 @@
 // The print and preview dialogs, built as the module the reader loads on its first print.
 #include "dialogo_imprimir.h"
+#include "archivo_propuesto.h"
+#include "vista_previa_arriba.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -90,6 +95,7 @@ extern "C" void constitucion_dialogo_imprimir(QWidget *padre, const QString &cit
         if (QAction *const ancho = dialogo.findChild<QAction *>(QStringLiteral("fitWidthAction")))
             ancho->trigger();
         dialogo.setWindowState(Qt::WindowMaximized);
+        abrirArriba(dialogo);
         QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
                          [&pintar](QPrinter *destino) { pintar(*destino); });
         // Accepted only by printing from it.
@@ -100,6 +106,16 @@ extern "C" void constitucion_dialogo_imprimir(QWidget *padre, const QString &cit
     QPrintDialog dialogo(&impresora, padre);
     dialogo.setObjectName(QStringLiteral("Dialogo_Imprimir"));
     dialogo.setWindowTitle(QStringLiteral("Imprimir: ") + cita);
+    // The same file name under every window system, in the documents folder: set once the
+    // dialog has filled its fields on showing.
+    QTimer::singleShot(0, &dialogo, [&dialogo, cita] {
+        if (auto *const archivo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"))) {
+            QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (carpeta.isEmpty() || !QDir(carpeta).exists())
+                carpeta = QDir::homePath();
+            archivo->setText(Archivo_Pdf_Propuesto(carpeta, cita));
+        }
+    });
     if (dialogo.exec() == QDialog::Accepted) {
         pintar(impresora);
         *archivoPdf = archivoDe(impresora);

@@ -49,7 +49,7 @@ int Imprimir_Trabajo(const Trabajo_Impresion &trabajo, QPagedPaintDevice &dispos
     const std::unique_ptr<QTextDocument> documento = Documento_Impresion(trabajo);
     documento->documentLayout()->setPaintDevice(&dispositivo);
     documento->setPageSize(QSizeF(ancho, altoCuerpo));
-    Mantener_Con_Siguiente(*documento);
+    Cortar_Paginas(*documento);
     const int paginas = documento->pageCount();
 
     const QPageRanges rangos = dispositivo.pageRanges();

@@ -11,6 +11,15 @@ class QTextDocument;
 // Returns the number of captions moved.
 int Mantener_Con_Siguiente(QTextDocument &documento);
 
+// The page breaks of a printout: keep-with-next for every caption as above, and widows and
+// orphans avoided as a typesetter does, in one pass from the top: no page starts with the last
+// line of a paragraph alone nor ends with its first line alone. An orphan, or the widow of a
+// paragraph of three lines, takes its whole paragraph to the next page (its caption with it
+// when the paragraph is among the first lines the caption keeps); a longer paragraph gives its
+// last two lines to the next page. Paragraphs taller than a page are left as they fall.
+// Returns the number of captions and paragraphs changed.
+int Cortar_Paginas(QTextDocument &documento);
+
 // The page (from 0) of a line whose top lies at y, on pages alto high: the layout's rounding
 // may put a line that starts a page a hair above its top.
 int Pagina_Linea(qreal y, qreal alto);

@@ -7,6 +7,7 @@
 #include "divisiones.h"
 #include "entradas_descritas.h"
 #include "enmiendas.h"
+#include "entrada_normalizada.h"
 #include "entradas.h"
 #include "estado_lector.h"
 #include "forma_acerca.h"
@@ -142,6 +143,8 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (objeto == TreeView1 && evento->type() == QEvent::FocusIn)
         Describir_Nodos_Indice();
+    if (objeto == ColorMemo1 && evento->type() == QEvent::FocusIn)
+        ColorMemo1Entra(static_cast<QFocusEvent *>(evento)->reason());
     if (objeto == ListView1 && evento->type() == QEvent::Show)
         llenarEstadisticasPendientes();
     // The list's own keys come before any of the window's shortcuts.
@@ -153,6 +156,8 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
                 ListView1ColumnClick(columna);
             return true;
         }
+        if (evento->type() == QEvent::KeyPress && ListView1TeclaNormalizada(static_cast<QKeyEvent *>(evento)))
+            return true;
     }
     // Delivered first to the focused widget: a stepping key whose action is off says why.
     if (evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()
@@ -169,7 +174,9 @@ bool Form1::eventFilter(QObject *objeto, QEvent *evento)
         case QEvent::KeyPress: {
             // Only its own keys: those its buttons pass up to it are not typed for it.
             const auto *const tecla = static_cast<QKeyEvent *>(evento);
-            if (Panel4->hasFocus() && Panel4Tecla(tecla->key(), tecla->modifiers()))
+            // A digit in another form (full-width "１") is that digit.
+            const int cifra = cifraEscrita(tecla->text());
+            if (Panel4->hasFocus() && Panel4Tecla(cifra >= 0 ? Qt::Key_0 + cifra : tecla->key(), tecla->modifiers()))
                 return true;
             break;
         }
@@ -274,15 +281,27 @@ void Form1::Mostrar_Articulo()
     Resaltar_Tramos.clear();
     Resaltar_Tramos_En_Texto(marcas);
     Marcar_Nota(enNota, -1);
-    // The caret: where a search hit is to be shown; at the start while the reader is in the
-    // text, so that Down reads the second line; otherwise where a highlight leaves it, at the
-    // last mark, in sight (and at the end of the text without one).
-    if (const int caret = std::exchange(Caret_Tras_Mostrar, -1); caret >= 0)
+    // The caret: where a search hit is to be shown; where a highlight leaves it, at the last
+    // mark, in sight, while the reader is elsewhere, until the keyboard comes into the text;
+    // otherwise at the start, so that Down reads the second line and a screen reader reads
+    // the whole entry from its top.
+    Caret_En_Resaltado = false;
+    if (const int caret = std::exchange(Caret_Tras_Mostrar, -1); caret >= 0) {
         ColorMemo1->PonerCaret(caret);
-    else if (ColorMemo1->hasFocus())
-        ColorMemo1->PonerCaret(0);
-    else if (!marcas.isEmpty())
+    } else if (!ColorMemo1->hasFocus() && !marcas.isEmpty()) {
         ColorMemo1->PonerCaret(marcas.last().inicio);
+        Caret_En_Resaltado = true;
+    } else {
+        ColorMemo1->PonerCaret(0);
+    }
+}
+
+// The keyboard comes into the text after a display left the caret at a highlight: the reader
+// starts at the top of the entry, as after any other move. A click places the caret itself.
+void Form1::ColorMemo1Entra(Qt::FocusReason razon)
+{
+    if (std::exchange(Caret_En_Resaltado, false) && razon != Qt::MouseFocusReason)
+        ColorMemo1->PonerCaret(0);
 }
 
 void Form1::Mostrar_Aviso_Enmienda()

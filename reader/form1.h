@@ -106,6 +106,7 @@ public:
     void ListView1ColumnClick(int columna);
     int ListView1Compare(const FilaEstadistica &a, const FilaEstadistica &b) const;
     static int columnaDeTecla(const QKeyEvent *tecla);
+    bool ListView1TeclaNormalizada(const QKeyEvent *tecla);
 
     // Chrome
     void Boton_Menu_Indice_Click();
@@ -188,6 +189,8 @@ private:
     // word; the caret and the selection stay as they are.
     void Resaltar_Tramos_En_Texto(const QList<Tramo> &tramos);
     int Caret_Tras_Mostrar = -1; // where the next display leaves the caret, -1 for its usual place
+    bool Caret_En_Resaltado = false; // the last display left the caret at its last highlight
+    void ColorMemo1Entra(Qt::FocusReason razon); // the text takes the keyboard
     // Shows a hit of the search window's results: its entry with every hit highlighted
     // (unless already on screen), the hit marked, the caret at its start and in sight; a
     // screen reader hears the entry if it changed, then the hit's place and its line.

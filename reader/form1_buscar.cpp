@@ -4,6 +4,8 @@
 #include "form1_atajos.h"
 
 #include "anuncio_coincidencia.h"
+#include "colocador_buscar.h"
+#include "contexto_coincidencia.h"
 #include "enmiendas.h"
 #include "estado_lector.h"
 #include "listaconbusqueda.h"
@@ -29,9 +31,11 @@ void Form1::Atajo_Buscar_Triggered()
         connect(Ventana_Buscar, &VentanaBuscar::resultadosCambiados, this,
                 &Form1::Ventana_BuscarResultadosCambiados);
         connect(Ventana_Buscar, &VentanaBuscar::imprimirPedido, this, &Form1::Ventana_BuscarImprimirPedido);
+        // Kept off the text column (the caption strip and the text view), the selector, the
+        // buttons and the bands.
+        new ColocadorBuscar(Ventana_Buscar, Panel1, {Panel4, Grupo_Botones_Menu, Panel_Titulos});
     }
-    // The text column: the caption strip and the text view.
-    Ventana_Buscar->mostrar(Panel1);
+    Ventana_Buscar->mostrar();
 }
 
 void Form1::Atajo_Buscar_Siguiente_Triggered()
@@ -99,10 +103,16 @@ void Form1::Mostrar_Coincidencia(Posicion_Coincidencia posicion)
         if (nota >= 0 && m.inicio >= nota)
             marcasNota.append(m);
     Marcar_Nota(marcasNota, enNota ? t.inicio : -1);
+    // The hit with the two lines after it in sight, not on the view's last line.
+    if (!enNota)
+        mostrarConContexto(ColorMemo1, t.inicio, t.largo);
     Ventana_Buscar->marcarFila(posicion.fila);
     Ventana_Buscar->mostrarCoincidencia(r.entrada, r.tramos, posicion.tramo);
-    const QString hit = anuncioCoincidencia(r.entrada, r.tramos, posicion.tramo);
-    anunciar(anuncio.isEmpty() ? hit : anuncio + QStringLiteral(". ") + hit);
+    // The entry named once: by the move when it changes, else by the hit.
+    if (anuncio.isEmpty())
+        anunciar(anuncioCoincidencia(r.entrada, r.tramos, posicion.tramo));
+    else
+        anunciar(anuncio + QStringLiteral(". ") + anuncioCoincidenciaTrasEntrada(r.entrada, r.tramos, posicion.tramo));
 }
 
 void Form1::pasoConcordancia(bool adelante)

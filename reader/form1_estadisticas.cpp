@@ -1,6 +1,7 @@
 // Statistics page: every concordance word with the entries and the times it occurs.
 #include "form1.h"
 
+#include "entrada_normalizada.h"
 #include "estado_lector.h"
 #include "modelo_estadisticas.h"
 #include "palabras.h"
@@ -71,6 +72,23 @@ int Form1::columnaDeTecla(const QKeyEvent *tecla)
         return -1;
     const int k = tecla->key() - Qt::Key_1;
     return k >= 0 && k <= 2 ? k : -1;
+}
+
+// The list's type-to-search finds a word typed in another form (full-width letters, an accent
+// typed apart) as the word typed plainly: the key's text normalised first. False for a key
+// whose text is already plain, left to the list.
+bool Form1::ListView1TeclaNormalizada(const QKeyEvent *tecla)
+{
+    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString texto = tecla->text();
+    if (texto.isEmpty() || !texto.front().isPrint())
+        return false;
+    const QString normal = normalizarEntrada(texto);
+    if (normal == texto)
+        return false;
+    ListView1->keyboardSearch(normal);
+    return true;
 }
 
 int Form1::ListView1Compare(const FilaEstadistica &a, const FilaEstadistica &b) const

@@ -9,6 +9,7 @@
 #include "fila_actual.h"
 #include "listaconbusqueda.h"
 #include "modelo_estadisticas.h"
+#include "opcion_accesible.h"
 #include "recursos.h"
 #include "resaltado_pestanas.h"
 #include "richtextview.h"
@@ -306,7 +307,10 @@ void Form1::setupPaginaIndice()
     TreeView1->setAccessibleName(QStringLiteral("Índice: títulos, capítulos y secciones"));
     Apariencia::colorear(TreeView1, Apariencia::VerdeDinero, Qt::black);
     pagina->addWidget(TreeView1, 1);
-    auto *fila = sinMargenes(new QHBoxLayout, 1);
+    // The depth buttons' row, one group for a screen reader, named for what its buttons choose.
+    auto *const grupo = crear<QFrame>(Pagina_Indice, "Grupo_Profundidad");
+    grupo->setAccessibleName(QStringLiteral("Niveles que muestra el índice"));
+    auto *fila = sinMargenes(new QHBoxLayout(grupo), 1);
     const struct {
         QPushButton **boton;
         const char *nombre;
@@ -315,13 +319,15 @@ void Form1::setupPaginaIndice()
         qreal puntos;
         const char *acceso; // what a screen reader says of it
     } botones[] = {
-        {&Boton_0, "Boton_0", "0", 72, 8, "Índice sin límite de niveles"},
-        {&Boton_1, "Boton_1", "1", 71, 10, "Índice: solo los títulos"},
-        {&Boton_2, "Boton_2", "2", 71, 10, "Índice: títulos y capítulos"},
-        {&Boton_3, "Boton_3", "3", 71, 10, "Índice: títulos, capítulos y secciones"},
+        {&Boton_0, "Boton_0", "0", 72, 8, "Mostrar todos los niveles"},
+        {&Boton_1, "Boton_1", "1", 71, 10, "Mostrar hasta Títulos"},
+        {&Boton_2, "Boton_2", "2", 71, 10, "Mostrar hasta Capítulos"},
+        {&Boton_3, "Boton_3", "3", 71, 10, "Mostrar hasta Secciones"},
     };
     for (const auto &b : botones) {
-        *b.boton = crear<BotonPlano>(Pagina_Indice, b.nombre);
+        *b.boton = crear<BotonPlano>(grupo, b.nombre);
+        // Before anything makes its accessible interface: a radio button, one of the group.
+        hacerOpcionAccesible(*b.boton);
         (*b.boton)->setText(QString::fromLatin1(b.texto));
         (*b.boton)->setAccessibleName(QString::fromUtf8(b.acceso));
         (*b.boton)->setFont(Apariencia::fuente(b.puntos));
@@ -329,7 +335,7 @@ void Form1::setupPaginaIndice()
         fila->addWidget(*b.boton);
     }
     fila->addStretch();
-    pagina->addLayout(fila);
+    pagina->addWidget(grupo);
 }
 
 void Form1::setupPaginaReferencias()

@@ -2,6 +2,7 @@
 // chosen word, and the chosen entry shown with the word highlighted.
 #include "form1.h"
 
+#include "entrada_normalizada.h"
 #include "estado_lector.h"
 #include "listaconbusqueda.h"
 #include "palabras.h"
@@ -25,7 +26,7 @@ const QListWidgetItem *elegidoEn(const QListWidget *lista)
 
 void Form1::Edit1Change()
 {
-    const QString t = Edit1->text();
+    const QString t = normalizarEntrada(Edit1->text());
     if (t.isEmpty()) {
         // The lists keep their contents while hidden.
         ListBox1->hide();

@@ -6,11 +6,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian packages the program, its tests and its benchmarks need.
 PACKAGES=(
     cmake g++ ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev libfontconfig-dev
     libbenchmark-dev libstemmer-dev
     fonts-liberation2 qt6-translations-l10n
     xvfb xauth x11-utils xdotool imagemagick
-    dbus at-spi2-core python3-pyatspi orca openbox
+    dbus at-spi2-core python3-pyatspi orca openbox weston qt6-wayland
     desktop-file-utils appstream dpkg-dev file lintian man-db
     poppler-utils
 )

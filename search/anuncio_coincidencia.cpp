@@ -15,3 +15,15 @@ QString anuncioCoincidencia(int entrada, const QList<Tramo> &tramos, int tramo)
         .arg(tramos.size())
         .arg(articulo, nombre, contextoDe(Texto_Buscable(entrada), tramos[tramo]).texto);
 }
+
+QString anuncioCoincidenciaTrasEntrada(int entrada, const QList<Tramo> &tramos, int tramo)
+{
+    if (tramo < 0 || tramo >= tramos.size())
+        return {};
+    QString linea = contextoDe(Texto_Entrada(entrada), tramos[tramo]).texto;
+    // The entry's text opens with its caption ("Artículo 82. Toda persona …"), just said.
+    const QString rotulo = Cita_Entrada(entrada) + QStringLiteral(". ");
+    if (linea.startsWith(rotulo))
+        linea.remove(0, rotulo.size());
+    return QStringLiteral("coincidencia %1 de %2: %3").arg(tramo + 1).arg(tramos.size()).arg(linea);
+}

@@ -14,8 +14,8 @@ QRect enPantalla(const QRect &libre, int x, int y, QSize tamano)
 
 } // namespace
 
-QRect colocarVentanaBuscar(const QRect &libre, const QRect &principal, const QRect &texto, QSize deseado,
-                           QSize minimo)
+QRect colocarVentanaBuscar(const QRect &libre, const QRect &principal, const QRect &cabecera, const QRect &texto,
+                           QSize deseado, QSize minimo)
 {
     minimo = minimo.boundedTo(deseado);
     // 1. Beside the main window.
@@ -32,31 +32,35 @@ QRect colocarVentanaBuscar(const QRect &libre, const QRect &principal, const QRe
         return enPantalla(libre, libre.left(), principal.top(), estrecha);
     }
 
-    // 2 and 3. Beside the text column, on the screen.
-    const int izquierda = texto.left() - libre.left();
-    const int derecha = libre.right() - texto.right();
-    if (izquierda >= deseado.width())
-        return enPantalla(libre, texto.left() - deseado.width(), principal.top(), deseado);
-    if (derecha >= deseado.width())
-        return enPantalla(libre, texto.right() + 1, principal.top(), deseado);
-    const int ancho = qMax(izquierda, derecha);
-    if (ancho >= minimo.width()) {
-        const QSize estrecha(ancho, deseado.height());
-        return izquierda >= derecha ? enPantalla(libre, libre.left(), principal.top(), estrecha)
-                                    : enPantalla(libre, texto.right() + 1, principal.top(), estrecha);
+    // 2 and 3. Below the bands, beside the text column, on the screen.
+    const int bajoBandas = qMax(libre.top(), cabecera.bottom() + 1);
+    const int altoBajo = libre.bottom() + 1 - bajoBandas;
+    if (altoBajo >= minimo.height()) {
+        const int alto = qMin(deseado.height(), altoBajo);
+        const int izquierda = texto.left() - libre.left();
+        const int derecha = libre.right() - texto.right();
+        if (izquierda >= deseado.width())
+            return {texto.left() - deseado.width(), bajoBandas, deseado.width(), alto};
+        if (derecha >= deseado.width())
+            return {texto.right() + 1, bajoBandas, deseado.width(), alto};
+        const int ancho = qMax(izquierda, derecha);
+        if (ancho >= minimo.width()) {
+            return izquierda >= derecha ? QRect(libre.left(), bajoBandas, ancho, alto)
+                                        : QRect(texto.right() + 1, bajoBandas, ancho, alto);
+        }
     }
 
-    // 4. Above or below the text column.
-    const int arriba = texto.top() - libre.top();
+    // 4. Above the main window (its title bar is kept clear, to move it by) or below the text.
+    const int arriba = principal.top() - libre.top();
     const int abajo = libre.bottom() - texto.bottom();
     const int anchoPantalla = qMin(deseado.width(), libre.width());
     if (qMax(arriba, abajo) >= minimo.height()) {
         if (abajo >= arriba)
             return {QPoint(libre.left(), texto.bottom() + 1), QSize(anchoPantalla, qMin(deseado.height(), abajo))};
-        return {QPoint(libre.left(), texto.top() - qMin(deseado.height(), arriba)),
+        return {QPoint(libre.left(), principal.top() - qMin(deseado.height(), arriba)),
                 QSize(anchoPantalla, qMin(deseado.height(), arriba))};
     }
 
-    // 5. No room anywhere: the smallest window over the left edge.
-    return enPantalla(libre, libre.left(), principal.top(), minimo);
+    // 5. No room anywhere: the smallest window at the left edge, below the bands.
+    return enPantalla(libre, libre.left(), bajoBandas, minimo);
 }

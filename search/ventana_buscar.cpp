@@ -3,12 +3,13 @@
 #include "apariencia.h"
 #include "aviso_lector.h"
 #include "cita.h"
-#include "colocacion_buscar.h"
 #include "columnas_resultados.h"
 #include "crear.h"
 #include "delegadoresaltado.h"
+#include "entrada_normalizada.h"
 #include "entradas.h"
 #include "fila_actual.h"
+#include "largo_consulta.h"
 #include "linea_cuenta.h"
 #include "modelo_resultados.h"
 #include "orden_resultados.h"
@@ -18,6 +19,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
@@ -112,6 +113,9 @@ VentanaBuscar::VentanaBuscar(QWidget *parent)
         atajo->setObjectName(QStringLiteral("Atajo_Sugerencia_%1").arg(i + 1));
         connect(atajo, &QShortcut::activated, this, [this, i] { tomarSugerencia(i); });
     }
+    auto *const comoSeEscribio = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_0), this);
+    comoSeEscribio->setObjectName(QStringLiteral("Atajo_Como_Se_Escribio"));
+    connect(comoSeEscribio, &QShortcut::activated, this, &VentanaBuscar::buscarComoSeEscribio);
 
     connect(Texto_Buscar, &QLineEdit::textChanged, this, &VentanaBuscar::Texto_BuscarChange);
     connect(Lista_Resultados, &QAbstractItemView::clicked, this, &VentanaBuscar::Lista_ResultadosClick);
@@ -137,11 +141,50 @@ const QList<Resultado_Busqueda> &VentanaBuscar::resultados() const
 
 void VentanaBuscar::Texto_BuscarChange()
 {
-    const QString consulta = Texto_Buscar->text();
-    Modelo_Resultados->setResultados(Buscar_En_Textos(consulta));
-    const Linea_Cuenta linea = lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(), consulta);
-    Cuenta_Leida = linea.texto;
-    Cuenta_Buscar->setText(linea.enriquecido);
+    if (Busqueda_Pendiente)
+        return; // the search already asked for reads the text as it will be then
+    // A key pressed before the previous search had ended waited behind it, and so may others:
+    // they are all taken first, and only the text they leave is searched.
+    const ulong tecla = Tecla_Texto_Buscar;
+    Tecla_Texto_Buscar = 0;
+    if (tecla != 0 && Tecla_Buscada != 0 && tecla >= Tecla_Buscada && tecla - Tecla_Buscada <= Duracion_Busqueda) {
+        Busqueda_Pendiente = true;
+        QTimer::singleShot(0, this, &VentanaBuscar::buscarPendiente);
+        return;
+    }
+    QElapsedTimer reloj;
+    reloj.start();
+    buscarTexto();
+    Tecla_Buscada = tecla;
+    Duracion_Busqueda = ulong(reloj.elapsed());
+}
+
+void VentanaBuscar::buscarPendiente()
+{
+    if (!Busqueda_Pendiente)
+        return;
+    Busqueda_Pendiente = false;
+    Tecla_Buscada = 0; // the next key searches at once
+    buscarTexto();
+}
+
+void VentanaBuscar::buscarTexto()
+{
+    // Pasted text finds what typed text finds (entrada_normalizada.h); a pasted page is cut.
+    const Consulta_Acotada acotada = acotarConsulta(normalizarEntrada(Texto_Buscar->text()));
+    const QString &consulta = acotada.texto;
+    if (consulta.isEmpty())
+        Palabras_Respetadas.clear();
+    const Quiso_Decir quiso = quisoDecir(consulta, Palabras_Respetadas);
+    Consulta_Buscada = quiso.buscada;
+    Correcciones = quiso.correcciones;
+    Modelo_Resultados->setResultados(Buscar_En_Textos(Consulta_Buscada));
+    const Linea_Cuenta linea =
+        lineaCuenta(Modelo_Resultados->totalCoincidencias(), Modelo_Resultados->rowCount(), consulta, quiso);
+    Cuenta_Leida = conAvisoRecorte(linea.texto, acotada);
+    Cuenta_Sin_Correccion = conAvisoRecorte(linea.sinCorreccion, acotada);
+    // The rich line ends as the plain one does: the sentence goes after it, escaped.
+    Cuenta_Buscar->setText(linea.enriquecido + Cuenta_Leida.mid(linea.texto.size()).toHtmlEscaped());
     Sugerencias = linea.sugerencias;
     Boton_Imprimir_Resultados->setEnabled(Modelo_Resultados->rowCount() > 0);
     Rotulo_Vista->clear();
@@ -182,7 +225,10 @@ void VentanaBuscar::Lista_ResultadosColumnClick(int columna)
 
 void VentanaBuscar::Cuenta_BuscarLinkActivated(const QString &enlace)
 {
-    tomarSugerencia(enlace.toInt() - 1);
+    if (enlace == u"0")
+        buscarComoSeEscribio();
+    else
+        tomarSugerencia(enlace.toInt() - 1);
 }
 
 void VentanaBuscar::tomarSugerencia(int numero)
@@ -190,12 +236,28 @@ void VentanaBuscar::tomarSugerencia(int numero)
     if (numero < 0 || numero >= Sugerencias.size())
         return;
     const QString consulta = Sugerencias[numero].consulta;
+    Tecla_Texto_Buscar = 0; // no key typed it: searched at once
     Texto_Buscar->setText(consulta);
+    buscarPendiente();
     Texto_Buscar->setFocus(Qt::OtherFocusReason);
     // Said at once, with what is searched now: the text box changed without a key typed into it.
     if (Pausa_Tecleo)
         Pausa_Tecleo->stop();
     avisar(QStringLiteral("Se busca «%1». %2").arg(consulta, Cuenta_Leida));
+}
+
+void VentanaBuscar::buscarComoSeEscribio()
+{
+    if (Correcciones.isEmpty())
+        return;
+    for (const Correccion_Palabra &c : std::as_const(Correcciones))
+        Palabras_Respetadas << c.escrita;
+    Busqueda_Pendiente = false;
+    buscarTexto();
+    Texto_Buscar->setFocus(Qt::OtherFocusReason);
+    if (Pausa_Tecleo)
+        Pausa_Tecleo->stop();
+    avisar(QStringLiteral("Se busca «%1». %2").arg(Texto_Buscar->text().trimmed(), Cuenta_Leida));
 }
 
 void VentanaBuscar::marcarFila(int fila)
@@ -217,20 +279,16 @@ void VentanaBuscar::marcarFila(int fila)
 
 bool VentanaBuscar::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // The main window moved, resized or framed since: placed again, unless the reader has moved
-    // this one. A frame the window manager adds sends no event; it is seen when this window
-    // comes up.
-    const QEvent::Type tipo = evento->type();
-    const bool cambio = ((tipo == QEvent::Move || tipo == QEvent::Resize || tipo == QEvent::WindowActivate)
-                         && columnaTexto && objeto == columnaTexto->window())
-                        || (tipo == QEvent::WindowActivate && objeto == this);
-    if (cambio && geometry().topLeft() == colocadaEn && columnaTexto->window()->frameGeometry() != marcoUsado) {
-        colocarFueraDe(columnaTexto);
-        return QDialog::eventFilter(objeto, evento);
-    }
     if (evento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objeto, evento);
     const auto *const tecla = static_cast<QKeyEvent *>(evento);
+    const bool intro = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (objeto == Texto_Buscar) {
+        // Down and Enter act on the results of the text as it is.
+        if (intro || tecla->key() == Qt::Key_Down)
+            buscarPendiente();
+        Tecla_Texto_Buscar = tecla->timestamp();
+    }
     const bool sinModificador = !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (objeto == Texto_Buscar && tecla->key() == Qt::Key_Down && sinModificador
         && Modelo_Resultados->rowCount() > 0) {
@@ -240,7 +298,6 @@ bool VentanaBuscar::eventFilter(QObject *objeto, QEvent *evento)
         Lista_Resultados->setFocus(Qt::TabFocusReason);
         return true;
     }
-    const bool intro = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     if (objeto == Lista_Resultados && intro) {
         Lista_ResultadosClick();
         return true;
@@ -263,7 +320,10 @@ void VentanaBuscar::anunciarCuenta()
         Pausa_Tecleo = new QTimer(this);
         Pausa_Tecleo->setSingleShot(true);
         Pausa_Tecleo->setInterval(700);
-        connect(Pausa_Tecleo, &QTimer::timeout, this, [this] { avisar(Cuenta_Leida); });
+        connect(Pausa_Tecleo, &QTimer::timeout, this, [this] {
+            avisar(Correcciones == Correcciones_Dichas ? Cuenta_Sin_Correccion : Cuenta_Leida);
+            Correcciones_Dichas = Correcciones;
+        });
     }
     Pausa_Tecleo->start();
 }
@@ -287,7 +347,7 @@ bool VentanaBuscar::consultaVacia() const
 
 QString VentanaBuscar::consulta() const
 {
-    return Texto_Buscar->text();
+    return Consulta_Buscada;
 }
 
 void VentanaBuscar::mostrarCoincidencia(int entrada, const QList<Tramo> &tramos, int tramo)
@@ -350,15 +410,8 @@ void VentanaBuscar::alinearVistaPrevia(int posicion)
     }
 }
 
-void VentanaBuscar::mostrar(const QWidget *columna)
+void VentanaBuscar::mostrar()
 {
-    if (!columnaTexto && columna) {
-        columnaTexto = columna;
-        tamanoDisenado = size();
-        colocarFueraDe(columna);
-        columna->window()->installEventFilter(this);
-        installEventFilter(this);
-    }
     show();
     raise();
     activateWindow();
@@ -367,28 +420,4 @@ void VentanaBuscar::mostrar(const QWidget *columna)
                             Coincidencia_Pendiente->tramo);
     Texto_Buscar->setFocus(Qt::ShortcutFocusReason);
     Texto_Buscar->selectAll();
-}
-
-void VentanaBuscar::colocarFueraDe(const QWidget *columna)
-{
-    const QWidget *const principal = columna->window();
-    const QScreen *const pantalla = principal->screen();
-    if (!pantalla)
-        return;
-    // Measured as laid out: a Ctrl+F right after the first frame may come before a pending layout.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QRect texto(columna->mapToGlobal(QPoint(0, 0)), columna->size());
-    // Not shown yet, this window has no frame: its frame is taken to be the main window's.
-    const QRect marcoPrincipal = principal->frameGeometry();
-    const QMargins marco(principal->geometry().left() - marcoPrincipal.left(),
-                         principal->geometry().top() - marcoPrincipal.top(),
-                         marcoPrincipal.right() - principal->geometry().right(),
-                         marcoPrincipal.bottom() - principal->geometry().bottom());
-    const QSize conMarco(marco.left() + marco.right(), marco.top() + marco.bottom());
-    const QRect donde = colocarVentanaBuscar(pantalla->availableGeometry(), marcoPrincipal, texto,
-                                             tamanoDisenado + conMarco, minimumSize() + conMarco);
-    // Placed by its inside, which the window manager keeps when it frames a window.
-    setGeometry(donde.marginsRemoved(marco));
-    colocadaEn = geometry().topLeft();
-    marcoUsado = marcoPrincipal;
 }

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "richtextview.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -33,6 +34,7 @@ private slots:
     void highlight_marksEveryWholeWordAndNothingElse();
     void highlight_appliesToOneDisplayOnly();
     void keyboardInText_caretAtStartOnEveryMove();
+    void keyboardElsewhere_caretAtStartWhenTheTextIsReached();
 
 private:
     QLabel *label(const char *nombre) const { return ventana->findChild<QLabel *>(QString::fromLatin1(nombre)); }
@@ -281,6 +283,46 @@ void TstForm1::keyboardInText_caretAtStartOnEveryMove()
     // Down reads the second line: the caret goes down from the first.
     QTest::keyClick(memo(), Qt::Key_Down);
     QVERIFY(memo()->textCursor().position() > 0);
+}
+
+void TstForm1::keyboardElsewhere_caretAtStartWhenTheTextIsReached()
+{
+    ventana->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+    QPushButton *const ir = boton("Boton_Cunsultar_Articulo");
+    // Each way of moving with the keyboard on the go button; then Shift+Tab, which from that
+    // button goes round to the text. The highlighted one leaves the caret at its last mark
+    // while the reader is elsewhere, the plain ones would leave it at the end of the text.
+    const struct {
+        const char *que;
+        QList<QKeyCombination> teclas;
+        bool resaltar;
+        int entrada;
+    } casos[] = {
+        {"Ctrl+G 82 Enter", {Qt::CTRL | Qt::Key_G, QKeyCombination(Qt::Key_8), QKeyCombination(Qt::Key_2),
+                             QKeyCombination(Qt::Key_Return)}, false, 83},
+        {"Alt+PageDown", {Qt::ALT | Qt::Key_PageDown}, false, 84},
+        {"Alt+Left (back)", {Qt::ALT | Qt::Key_Left}, false, 83},
+        {"Alt+End, a word highlighted", {Qt::ALT | Qt::Key_End}, true, 371},
+        {"Space on the go button (article 82 again)", {QKeyCombination(Qt::Key_Space)}, false, 83},
+    };
+    for (const auto &c : casos) {
+        ir->setFocus(Qt::TabFocusReason);
+        UnitM01::Palabra_Elegida = QStringLiteral("Constitución");
+        UnitM01::Resaltar_Palabra = c.resaltar;
+        for (const QKeyCombination t : c.teclas)
+            QTest::keyClick(QApplication::focusWidget(), t.key(), t.keyboardModifiers());
+        QVERIFY2(UnitM01::Articulo_Actual == c.entrada, c.que);
+        QVERIFY2(ir->hasFocus(), c.que);
+        QTest::keyClick(ir, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY2(memo()->hasFocus(), c.que);
+        QVERIFY2(!memo()->textCursor().hasSelection(), c.que);
+        QVERIFY2(memo()->textCursor().position() == 0, c.que);
+        QVERIFY2(memo()->verticalScrollBar()->value() == 0, c.que);
+        // Down reads the second line.
+        QTest::keyClick(memo(), Qt::Key_Down);
+        QVERIFY2(memo()->textCursor().position() > 0, c.que);
+    }
 }
 
 PRUEBA_MAIN(TstForm1)

@@ -21,6 +21,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QWindow>
@@ -337,6 +341,7 @@ private slots:
     void pages_captionStaysWithItsFirstLines();
     void pdf_noPageEndsWithACaptionOrHeading_data();
     void pdf_noPageEndsWithACaptionOrHeading();
+    void pdf_wholeText_noWidowsNorOrphans();
     // The window
     void ctrlP_printsEntryOrTheSelectionSeen_data();
     void ctrlP_printsEntryOrTheSelectionSeen();
@@ -351,6 +356,7 @@ private slots:
     void escape_leavesEverythingAsItWas();
     void preview_showsThePagesPrinted();
     void preview_zoomKeysAndScreenSize();
+    void preview_opensAtTheTopOfTheFirstPageWholeWidth();
     void textViewMenu_offersPrintingAfterItsSevenEntries();
     void ctrlP_selectionMidEntry_printsItWithItsPartOfTheHits_data();
     void ctrlP_selectionMidEntry_printsItWithItsPartOfTheHits();
@@ -885,6 +891,61 @@ void TstImprimir::pdf_noPageEndsWithACaptionOrHeading()
     QCOMPARE(QSet<QString>(todos.begin(), todos.end()).size(), todos.size());
 }
 
+void TstImprimir::pdf_wholeText_noWidowsNorOrphans()
+{
+    // All 371 entries, whole, on A4, read back with pdftotext's layout.
+    Trabajo_Impresion trabajo{Obra, {}};
+    QStringList parrafos;
+    for (int e = 1; e <= Numero_Entradas; ++e) {
+        const QString texto = Texto_Entrada(e);
+        trabajo.piezas.append({e, 0, int(texto.size()), {}});
+        for (const QString &p : texto.split(u'\n'))
+            parrafos << plano(p);
+    }
+    const QString pdf = archivo(u"todo.pdf"_s);
+    auto escritor = escritorPdf(pdf, trabajo.cita);
+    escritor->setPageSize(QPageSize(QPageSize::A4));
+    const int paginas = Imprimir_Trabajo(trabajo, *escritor);
+    escritor.reset();
+    QVERIFY(paginas > 50);
+    const QStringList hojas = ejecutar(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\f');
+    QVERIFY(hojas.size() >= paginas);
+    QList<QStringList> cuerpos;
+    for (int p = 0; p < paginas; ++p) {
+        QStringList cuerpo;
+        for (const QString &l : cuerpoDePagina(hojas[p], trabajo.cita))
+            cuerpo << plano(l);
+        QVERIFY2(cuerpo.size() > 2, qPrintable(hojas[p]));
+        cuerpos << cuerpo;
+    }
+    // At each page break inside a paragraph, two lines of it at least on each side.
+    int partidos = 0;
+    QStringList faltas;
+    for (int p = 0; p + 1 < paginas; ++p) {
+        const QString ultima = cuerpos[p].last();
+        const QString primera = cuerpos[p + 1].first();
+        const QString union_ = ultima + u' ' + primera;
+        for (const QString &parrafo : std::as_const(parrafos)) {
+            if (!parrafo.contains(union_))
+                continue;
+            ++partidos;
+            if (parrafo.startsWith(ultima))
+                faltas << u"page %1 ends with the first line alone: «%2»"_s.arg(p + 1).arg(ultima);
+            if (parrafo.endsWith(primera))
+                faltas << u"page %1 starts with the last line alone: «%2»"_s.arg(p + 2).arg(primera);
+            break;
+        }
+        // The headings' rule: no page ends with a caption or a heading.
+        for (const QString &l : cuerpos[p].mid(cuerpos[p].size() - 2)) {
+            if (!rotulos(l).isEmpty() || esEncabezado(l))
+                faltas << u"page %1 ends with «%2»"_s.arg(p + 1).arg(l);
+        }
+    }
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
+    // Paragraphs do break across pages (the check above looked at some).
+    QVERIFY2(partidos > 10, qPrintable(QString::number(partidos)));
+}
+
 // The window
 
 void TstImprimir::ctrlP_printsEntryOrTheSelectionSeen_data()
@@ -1194,6 +1255,48 @@ void TstImprimir::preview_zoomKeysAndScreenSize()
     QVERIFY2(pantalla.contains(marco), qPrintable(QDebug::toString(marco) + QDebug::toString(pantalla)));
     QVERIFY2(marco.width() * 10 >= pantalla.width() * 9 && marco.height() * 10 >= pantalla.height() * 9,
              qPrintable(QDebug::toString(marco) + QDebug::toString(pantalla)));
+}
+
+void TstImprimir::preview_opensAtTheTopOfTheFirstPageWholeWidth()
+{
+    QVERIFY(abrirVentana());
+    ventana->elegirArticulo(157);
+    QRectF pagina;     // the first page, in the view's viewport, once the window has settled
+    QSize vistaVisible; // the viewport
+    int valor = -1;
+    int minimo = -1;
+    alAbrirse([&](QDialog *d) {
+        auto *const paginas = d->findChild<QPrintPreviewWidget *>();
+        COMPROBAR(QVERIFY(paginas));
+        COMPROBAR(QVERIFY(QTest::qWaitFor([paginas] { return paginas->pageCount() > 0; })));
+        // As the window manager does with a dialog it maps and maximises.
+        d->activateWindow();
+        COMPROBAR(QVERIFY(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; })));
+        QTest::qWait(200);
+        auto *const vista = paginas->findChild<QGraphicsView *>();
+        COMPROBAR(QVERIFY(vista));
+        valor = vista->verticalScrollBar()->value();
+        minimo = vista->verticalScrollBar()->minimum();
+        // The pages are the scene's items of the page's shape; the first is the highest.
+        const QGraphicsItem *primera = nullptr;
+        for (const QGraphicsItem *item : vista->scene()->items()) {
+            if (item->parentItem() == nullptr && (!primera || item->sceneBoundingRect().top() < primera->sceneBoundingRect().top()))
+                primera = item;
+        }
+        COMPROBAR(QVERIFY(primera));
+        pagina = vista->mapFromScene(primera->sceneBoundingRect()).boundingRect();
+        vistaVisible = vista->viewport()->size();
+        escape(d);
+    });
+    tecla(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    QVERIFY(servido);
+    QCOMPARE(valor, minimo);
+    // The page's top and its whole width in sight.
+    QVERIFY2(pagina.top() >= 0 && pagina.top() < vistaVisible.height() / 4,
+             qPrintable(QDebug::toString(pagina) + QDebug::toString(vistaVisible)));
+    // (Qt fits the page with a pixel of its shadow either side.)
+    QVERIFY2(pagina.left() >= -2 && pagina.right() <= vistaVisible.width() + 2,
+             qPrintable(QDebug::toString(pagina) + QDebug::toString(vistaVisible)));
 }
 
 void TstImprimir::textViewMenu_offersPrintingAfterItsSevenEntries()

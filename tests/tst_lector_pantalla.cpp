@@ -97,6 +97,7 @@ private slots:
     void tree_claimsNoFocusItHasNot();
     void searchCount_announcedOnceTypingPauses();
     void searchSuggestion_saidWhenOfferedAndWhenTaken();
+    void searchCorrection_saidOnceAndWhenUndone();
     void aboutLinks_areLinksThatOpen();
     void f3_oneAnnouncementPerHitNoSelectionStorm();
     void hiddenSearchWindow_tellsNothing();
@@ -107,6 +108,9 @@ private slots:
     void keys_sayWhatTheyDid();
     void tree_saysOpenClosedAndLevel();
     void about_saysWhatOnlyShows();
+    void depthButtons_radioButtonsOfANamedGroup();
+    void enterOnAResult_namesTheEntryOnce();
+    void announcement_goesAfterItsTimeAndGivesWayAtOnce();
 
 private:
     QWidget *hijo(const QString &nombre) const { return ventana->findChild<QWidget *>(nombre); }
@@ -187,10 +191,10 @@ void TstLectorPantalla::names_ofTheControls_data()
     QTest::addColumn<QString>("nombre");
     QTest::newRow("selector") << u"Panel4"_s << u"Número del artículo: escriba sus cifras y pulse Intro"_s;
     QTest::newRow("tree") << u"TreeView1"_s << u"Índice: títulos, capítulos y secciones"_s;
-    QTest::newRow("depth 0") << u"Boton_0"_s << u"Índice sin límite de niveles"_s;
-    QTest::newRow("depth 1") << u"Boton_1"_s << u"Índice: solo los títulos"_s;
-    QTest::newRow("depth 2") << u"Boton_2"_s << u"Índice: títulos y capítulos"_s;
-    QTest::newRow("depth 3") << u"Boton_3"_s << u"Índice: títulos, capítulos y secciones"_s;
+    QTest::newRow("depth 0") << u"Boton_0"_s << u"Mostrar todos los niveles"_s;
+    QTest::newRow("depth 1") << u"Boton_1"_s << u"Mostrar hasta Títulos"_s;
+    QTest::newRow("depth 2") << u"Boton_2"_s << u"Mostrar hasta Capítulos"_s;
+    QTest::newRow("depth 3") << u"Boton_3"_s << u"Mostrar hasta Secciones"_s;
     QTest::newRow("word box") << u"Edit1"_s << u"Palabra que busca en las referencias"_s;
     QTest::newRow("word list") << u"ListBox1"_s << u"Palabras que empiezan así"_s;
     QTest::newRow("entry list") << u"ListBox2"_s << u"Artículos donde está la palabra"_s;
@@ -287,11 +291,11 @@ void TstLectorPantalla::searchCount_announcedOnceTypingPauses()
 void TstLectorPantalla::searchSuggestion_saidWhenOfferedAndWhenTaken()
 {
     sucesos.clear();
-    QVERIFY(buscar(u"vivenda"_s));
-    QCOMPARE(anunciado(), QStringList{u"Sin coincidencias. ¿Quiso decir «vivienda» (Alt+1) o «viviendas» (Alt+2)?"_s});
+    QVERIFY(buscar(u"conzejo"_s));
+    QCOMPARE(anunciado(), QStringList{u"Sin coincidencias. ¿Quiso decir «Consejo» (Alt+1) o «Concejo» (Alt+2)?"_s});
     sucesos.clear();
     tecla(Qt::ALT | Qt::Key_2);
-    QCOMPARE(anunciado(), QStringList{u"Se busca «viviendas». 6 coincidencias en 5 entradas"_s});
+    QCOMPARE(anunciado(), QStringList{u"Se busca «Concejo». 6 coincidencias en 5 entradas"_s});
     QTest::qWait(900);
     QCOMPARE(anunciado().size(), 1);
     // The order of the results, chosen by key, is said.
@@ -301,6 +305,25 @@ void TstLectorPantalla::searchSuggestion_saidWhenOfferedAndWhenTaken()
     sucesos.clear();
     tecla(Qt::CTRL | Qt::Key_1);
     QCOMPARE(anunciado(), QStringList{u"Ordenado por Entrada, en el orden del texto"_s});
+}
+
+// A word put right is said with the count once typing pauses, and only once while the same
+// words stay put right; Alt+0 says at once what is searched now and what is found.
+void TstLectorPantalla::searchCorrection_saidOnceAndWhenUndone()
+{
+    sucesos.clear();
+    QLineEdit *const texto = buscar(u"bivienda"_s);
+    QVERIFY(texto);
+    QCOMPARE(anunciado(), QStringList{u"6 coincidencias en 5 entradas. Se muestran resultados de «vivienda». Buscar "
+                                      u"«bivienda» (Alt+0)"_s});
+    sucesos.clear();
+    QTest::keyClick(texto, Qt::Key_Space);
+    QTRY_COMPARE(anunciado(), QStringList{u"6 coincidencias en 5 entradas"_s});
+    sucesos.clear();
+    tecla(Qt::ALT | Qt::Key_0);
+    QCOMPARE(anunciado(), QStringList{u"Se busca «bivienda». Sin coincidencias. ¿Quiso decir «vivienda» (Alt+1)?"_s});
+    QTest::qWait(900);
+    QCOMPARE(anunciado().size(), 1);
 }
 
 void TstLectorPantalla::aboutLinks_areLinksThatOpen()
@@ -512,7 +535,7 @@ void TstLectorPantalla::f3_oneAnnouncementPerHitNoSelectionStorm()
     sucesos.clear();
     tecla(QKeyCombination(Qt::Key_F3));
     QCOMPARE(anunciado(), QStringList{u"Artículo 19, III DE LOS DERECHOS HUMANOS Y GARANTÍAS, Y DE LOS DEBERES, I "
-                                      u"Disposiciones Generales. coincidencia 1 de 2 en el Artículo 19: … e "
+                                      u"Disposiciones Generales. coincidencia 1 de 2: … e "
                                       u"interdependiente de los derechos humanos. Su respeto y garantía son …"_s});
     QCOMPARE(cuantos(QAccessible::TextSelectionChanged, u"ColorMemo1"_s), 0);
     QCOMPARE(cuantos(QAccessible::TextUpdated, u"ColorMemo1"_s), 0);
@@ -528,7 +551,7 @@ void TstLectorPantalla::f3_oneAnnouncementPerHitNoSelectionStorm()
     // of the text is answered from the new text (any out-of-range position would warn).
     sucesos.clear();
     tecla(QKeyCombination(Qt::Key_F3));
-    QCOMPARE(anunciado(), QStringList{u"Artículo 22. coincidencia 1 de 1 en el Artículo 22: … internacionales "
+    QCOMPARE(anunciado(), QStringList{u"Artículo 22. coincidencia 1 de 1: … internacionales "
                                       u"sobre derechos humanos no debe entenderse como …"_s});
     QAccessibleTextInterface *const texto =
         QAccessible::queryAccessibleInterface(hijo(u"ColorMemo1"_s))->textInterface();
@@ -559,7 +582,7 @@ void TstLectorPantalla::hiddenSearchWindow_tellsNothing()
         for (const Suceso &s : std::as_const(sucesos))
             QVERIFY2(s.ventana != buscador->objectName(), qPrintable(s.objeto));
     }
-    QCOMPARE(anunciado().first(), u"Artículo 2, I PRINCIPIOS FUNDAMENTALES. coincidencia 1 de 1 en el Artículo 2: "
+    QCOMPARE(anunciado().first(), u"Artículo 2, I PRINCIPIOS FUNDAMENTALES. coincidencia 1 de 1: "
                                   u"… general, la preeminencia de los derechos humanos, la ética y el pluralismo …"_s);
     // Shown again, the window shows where F3 left it.
     tecla(Qt::CTRL | Qt::Key_F);
@@ -627,6 +650,110 @@ void TstLectorPantalla::rows_readWithTheirNouns()
     QCOMPARE(derechos.size(), 1);
     QVERIFY(tabla->cellAt(derechos[0].row(), 1)->text(QAccessible::Name).endsWith(u" artículos"_s));
     QVERIFY(tabla->cellAt(derechos[0].row(), 2)->text(QAccessible::Name).endsWith(u" veces"_s));
+}
+
+// The index's depth buttons are heard as what they are: radio buttons, exactly one checked,
+// each named for the depth it shows, all labelled by their group, which is named for what
+// they choose; Space and the press action check one, and the change is reported.
+void TstLectorPantalla::depthButtons_radioButtonsOfANamedGroup()
+{
+    const char *const nombres[] = {"Boton_0", "Boton_1", "Boton_2", "Boton_3"};
+    const auto marcados = [&] {
+        QStringList r;
+        for (const char *n : nombres) {
+            QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(hijo(QLatin1String(n)));
+            if (iface->state().checked)
+                r << QLatin1String(n);
+        }
+        return r;
+    };
+    for (const char *n : nombres) {
+        QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(hijo(QLatin1String(n)));
+        QVERIFY2(iface, n);
+        QCOMPARE(iface->role(), QAccessible::RadioButton);
+        QVERIFY2(iface->state().checkable, n);
+        const auto etiquetas = iface->relations(QAccessible::Label);
+        QCOMPARE(etiquetas.size(), 1);
+        QCOMPARE(etiquetas.first().first->text(QAccessible::Name), u"Niveles que muestra el índice"_s);
+        QCOMPARE(etiquetas.first().first->role(), QAccessible::Grouping);
+        QVERIFY2(iface->actionInterface() && iface->actionInterface()->actionNames().contains(
+                     QAccessibleActionInterface::pressAction()), n);
+    }
+    QCOMPARE(marcados(), QStringList{u"Boton_0"_s});
+    // Space on "2": it alone is checked, and a screen reader is told.
+    auto *const dos = static_cast<QAbstractButton *>(hijo(u"Boton_2"_s));
+    dos->setFocus(Qt::TabFocusReason);
+    sucesos.clear();
+    QTest::keyClick(dos, Qt::Key_Space);
+    QCOMPARE(marcados(), QStringList{u"Boton_2"_s});
+    QVERIFY(cuantos(QAccessible::StateChanged, u"Boton_2"_s) >= 1);
+    // The press action, as a screen reader's client does it, on "1".
+    QAccessible::queryAccessibleInterface(hijo(u"Boton_1"_s))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(marcados(), QStringList{u"Boton_1"_s});
+    QCOMPARE(static_cast<QTreeWidget *>(hijo(u"TreeView1"_s))->topLevelItem(0)->isExpanded(), false);
+}
+
+// The notification a screen reader reads goes away after its time (so that showing the window
+// again does not repeat it), and a new one takes its place at once, the old one hidden first.
+void TstLectorPantalla::announcement_goesAfterItsTimeAndGivesWayAtOnce()
+{
+    // The start's announcement gone first.
+    QWidget *const aviso = hijo(u"AvisoLector"_s);
+    QVERIFY(aviso);
+    QTRY_VERIFY_WITH_TIMEOUT(!aviso->isVisible(), 3000);
+    hijo(u"Boton_Menu_Siguiente_"_s)->setFocus(Qt::TabFocusReason);
+    sucesos.clear();
+    tecla(Qt::ALT | Qt::Key_PageDown);
+    QCOMPARE(anunciado(), QStringList{u"Artículo 1, I PRINCIPIOS FUNDAMENTALES"_s});
+    QVERIFY(aviso->isVisible());
+    const auto ocultos = [] {
+        return std::count_if(sucesos.cbegin(), sucesos.cend(), [](const Suceso &s) {
+            return s.tipo == QAccessible::ObjectHide && s.papel == QAccessible::Notification;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!aviso->isVisible(), 3000);
+    QCOMPARE(ocultos(), 1);
+    // Two moves at once: the second replaces the first at once, hiding it before it shows.
+    sucesos.clear();
+    tecla(Qt::ALT | Qt::Key_PageDown);
+    tecla(Qt::ALT | Qt::Key_PageDown);
+    QCOMPARE(anunciado(), (QStringList{u"Artículo 2"_s, u"Artículo 3"_s}));
+    QVERIFY(aviso->isVisible());
+    QCOMPARE(aviso->accessibleName(), u"Artículo 3"_s);
+    QList<QAccessible::Event> orden;
+    for (const Suceso &s : std::as_const(sucesos))
+        if (s.papel == QAccessible::Notification
+            && (s.tipo == QAccessible::ObjectShow || s.tipo == QAccessible::ObjectHide))
+            orden << s.tipo;
+    QCOMPARE(orden, (QList<QAccessible::Event>{QAccessible::ObjectShow, QAccessible::ObjectHide,
+                                                QAccessible::ObjectShow}));
+    QTRY_VERIFY_WITH_TIMEOUT(!aviso->isVisible(), 3000);
+}
+
+// Enter on a result: one announcement, which names the entry once (with its headings, as
+// any move does), then the hit's place and its line, without the caption the text opens with.
+void TstLectorPantalla::enterOnAResult_namesTheEntryOnce()
+{
+    QVERIFY(buscar(u"derecho vivienda"_s));
+    tecla(QKeyCombination(Qt::Key_Down));
+    auto *const lista = ventana->findChild<QTableView *>(u"Lista_Resultados"_s);
+    QVERIFY(lista && lista->hasFocus());
+    QCOMPARE(lista->model()->index(lista->currentIndex().row(), 0).data().toString(), u"Artículo 82"_s);
+    sucesos.clear();
+    tecla(QKeyCombination(Qt::Key_Return));
+    const QStringList dicho = anunciado();
+    QCOMPARE(dicho, QStringList{u"Artículo 82, III DE LOS DERECHOS HUMANOS Y GARANTÍAS, Y DE LOS DEBERES, V De los "
+                                u"Derechos Sociales y de las Familias. coincidencia 1 de 4: Toda persona tiene "
+                                u"derecho a una vivienda adecuada, segura, …"_s});
+    QCOMPARE(dicho.first().count(u"Artículo 82"_s), 1);
+    // F3 within the entry names it, once, in the hit's own words.
+    sucesos.clear();
+    tecla(QKeyCombination(Qt::Key_F3));
+    QCOMPARE(anunciado().size(), 1);
+    QVERIFY2(anunciado().first().startsWith(u"coincidencia 2 de 4 en el Artículo 82: "_s), qPrintable(anunciado().first()));
+    QCOMPARE(anunciado().first().count(u"Artículo 82"_s), 1);
 }
 
 PRUEBA_MAIN(TstLectorPantalla)

@@ -205,7 +205,7 @@ void TstLineaDeOrdenes::faltaDePantalla_followsQtsChoiceOfPlatform()
     QFETCH(QByteArray, wayland);
     QFETCH(QStringList, plataformas);
     QFETCH(QString, falta);
-    const EntornoPantalla e{qpa, opcion, sesion, display, wayland};
+    const EntornoPantalla e{qpa, opcion, sesion, display, wayland, {}};
     QCOMPARE(plataformasElegidas(e), plataformas);
     const QString linea = faltaDePantalla(e);
     if (falta.isEmpty()) {
@@ -318,7 +318,7 @@ void TstLineaDeOrdenes::pantallaNoDisponible_namesTheMissingPluginsPackage()
     QFETCH(QByteArray, wayland);
     QFETCH(QString, mensaje);
     QFETCH(QString, linea);
-    QCOMPARE(pantallaNoDisponible(EntornoPantalla{qpa, {}, sesion, display, wayland}, mensaje), linea);
+    QCOMPARE(pantallaNoDisponible(EntornoPantalla{qpa, {}, sesion, display, wayland, {}}, mensaje), linea);
 }
 
 void TstLineaDeOrdenes::elegirArticulo_opensThereAfterTheActivation_data()
@@ -383,6 +383,14 @@ void TstLineaDeOrdenes::program_answersWithoutADisplay_data()
     QTest::newRow("--buscar, ¿Quiso decir…?")
         << QStringList{QStringLiteral("--buscar"), QStringLiteral("vivenda")} << QStringList() << 1
         << QStringLiteral("Sin coincidencias. ¿Quiso decir «vivienda»") << QString();
+    QTest::newRow("--buscar, a misspelling put right")
+        << QStringList{QStringLiteral("--buscar"), QStringLiteral("bivienda")} << QStringList() << 0
+        << QStringLiteral("\n\n6 coincidencias en 5 entradas. Se muestran resultados de «vivienda» en lugar de "
+                          "«bivienda»\n")
+        << QString();
+    QTest::newRow("--buscar, a number offers nothing")
+        << QStringList{QStringLiteral("--buscar"), QStringLiteral("2009")} << QStringList() << 1
+        << QStringLiteral("Sin coincidencias\n") << QString();
     QTest::newRow("--buscar, only a minus")
         << QStringList{QStringLiteral("--buscar"), QStringLiteral("-tratados")} << QStringList() << 1
         << QStringLiteral("Sin coincidencias: escriba también lo que busca") << QString();

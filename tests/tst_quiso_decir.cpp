@@ -1,7 +1,9 @@
 // "¿Quiso decir…?" against the real texts: for a word the entries do not hold, the nearest
-// words they do (checked by reading the texts: counts and spellings), the most frequent first,
-// and the query with the word replaced.
+// words they do, weighed the way a Spanish reader misspells (checked by reading the texts:
+// counts, spellings and stems), one per family of forms; the word put right at once when it
+// clearly is one of them, offered otherwise; numbers never.
 #include "avisos_qt.h"
+#include "plegado.h"
 #include "quiso_decir.h"
 
 #include <QTest>
@@ -13,56 +15,152 @@ class TstQuisoDecir : public QObject
     Q_OBJECT
 
 private slots:
-    void sugerencias_nearestFrequentWords_data();
-    void sugerencias_nearestFrequentWords();
+    void distancia_spanishConfusionsAreLight_data();
+    void distancia_spanishConfusionsAreLight();
+    void quisoDecir_putRightOrOffered_data();
+    void quisoDecir_putRightOrOffered();
     void sugerencias_replaceTheWordInTheQuery_data();
     void sugerencias_replaceTheWordInTheQuery();
+    void respetadas_searchedAsTypedAndOffered();
 };
 
-void TstQuisoDecir::sugerencias_nearestFrequentWords_data()
+void TstQuisoDecir::distancia_spanishConfusionsAreLight_data()
 {
-    QTest::addColumn<QString>("consulta");
-    QTest::addColumn<QString>("palabra");
-    QTest::addColumn<QStringList>("sugerencias");
-    // "vivienda" 5 times, "viviendas" once.
-    QTest::newRow("a letter left out") << u"vivenda"_s << u"vivenda"_s << QStringList{u"vivienda"_s, u"viviendas"_s};
-    // "derecho" 120 times, "derechos" 87, "dicho" 12: the most frequent first, at most three.
-    QTest::newRow("most frequent first") << u"dercho"_s << u"dercho"_s
-                                         << QStringList{u"derecho"_s, u"derechos"_s, u"dicho"_s};
-    QTest::newRow("two letters swapped count one") << u"derehco"_s << u"derehco"_s
-                                                   << QStringList{u"derecho"_s, u"derechos"_s};
-    // "Presidente" and "Presidenta" 91 times each: the nearer first; spelt as the text spells them.
-    QTest::newRow("equal counts: the nearest first") << u"presidnte"_s << u"presidnte"_s
-                                                     << QStringList{u"Presidente"_s, u"Presidenta"_s,
-                                                                    u"Presidentes"_s};
-    QTest::newRow("accents and capitals folded") << u"CONSTITUCOIN"_s << u"CONSTITUCOIN"_s
-                                                 << QStringList{u"Constitución"_s};
-    // Two edits would also give "le"; a word of four letters gets one.
-    QTest::newRow("short word: one edit") << u"leyy"_s << u"leyy"_s << QStringList{u"ley"_s};
-    QTest::newRow("a letter outside Latin-1 mistyped") << u"ħumanos"_s << u"ħumanos"_s
-                                                       << QStringList{u"humanos"_s, u"humano"_s};
-    QTest::newRow("first word with suggestions") << u"xqzwv vivenda dercho"_s << u"vivenda"_s
-                                                 << QStringList{u"vivienda"_s, u"viviendas"_s};
-    QTest::newRow("nothing near") << u"xqzwv"_s << QString() << QStringList();
-    QTest::newRow("every word matches") << u"derecho vivienda"_s << QString() << QStringList();
-    QTest::newRow("a word's beginning matches") << u"derecho viv"_s << QString() << QStringList();
-    QTest::newRow("a form matches") << u"votar"_s << QString() << QStringList();
-    QTest::newRow("left-out words are not corrected") << u"vivienda -vivenda"_s << QString() << QStringList();
-    QTest::newRow("phrases are not corrected") << u"\"vivenda\""_s << QString() << QStringList();
-    QTest::newRow("no query") << u"-"_s << QString() << QStringList();
+    QTest::addColumn<QString>("escrita");
+    QTest::addColumn<QString>("otra");
+    QTest::addColumn<int>("ligeras");
+    QTest::addColumn<int>("plenas");
+    QTest::newRow("s for c before i") << u"nasionalidad"_s << u"nacionalidad"_s << 1 << 0;
+    QTest::newRow("z for c before e") << u"vezes"_s << u"veces"_s << 1 << 0;
+    QTest::newRow("s for z") << u"paiz"_s << u"país"_s << 1 << 0;
+    QTest::newRow("c before a is no s") << u"sasa"_s << u"casa"_s << 0 << 1;
+    QTest::newRow("b for v") << u"bivienda"_s << u"vivienda"_s << 1 << 0;
+    QTest::newRow("y for ll") << u"cayar"_s << u"callar"_s << 1 << 0;
+    QTest::newRow("ll for y") << u"lei"_s << u"ley"_s << 0 << 1;
+    QTest::newRow("ll for y, the other way") << u"lellenda"_s << u"leyenda"_s << 1 << 0;
+    QTest::newRow("h left out") << u"ijos"_s << u"hijos"_s << 1 << 0;
+    QTest::newRow("h added") << u"hemigrar"_s << u"emigrar"_s << 1 << 0;
+    QTest::newRow("j for g before e") << u"jeneral"_s << u"general"_s << 1 << 0;
+    QTest::newRow("g for j before e") << u"gefe"_s << u"jefe"_s << 1 << 0;
+    QTest::newRow("j for g before a is no confusion") << u"jato"_s << u"gato"_s << 0 << 1;
+    QTest::newRow("n for ñ") << u"ninos"_s << u"niños"_s << 1 << 0;
+    QTest::newRow("accent left out: nothing") << u"comision"_s << u"comisión"_s << 0 << 0;
+    QTest::newRow("double letter made single") << u"acion"_s << u"acción"_s << 1 << 0;
+    QTest::newRow("letter doubled") << u"comission"_s << u"comisión"_s << 1 << 0;
+    QTest::newRow("a letter dropped is a full edit") << u"vivenda"_s << u"vivienda"_s << 0 << 1;
+    QTest::newRow("two letters swapped is a full edit") << u"derceho"_s << u"derecho"_s << 0 << 1;
+    // A silent h put in the wrong place: left out there, added here.
+    QTest::newRow("h moved") << u"derehco"_s << u"derecho"_s << 2 << 0;
+    QTest::newRow("several at once") << u"bibienda"_s << u"vivienda"_s << 2 << 0;
+    QTest::newRow("light and full") << u"nasionalida"_s << u"nacionalidad"_s << 1 << 1;
 }
 
-void TstQuisoDecir::sugerencias_nearestFrequentWords()
+void TstQuisoDecir::distancia_spanishConfusionsAreLight()
+{
+    QFETCH(QString, escrita);
+    QFETCH(QString, otra);
+    QFETCH(int, ligeras);
+    QFETCH(int, plenas);
+    const Distancia_Espanola d = distanciaEspanola(plegarTexto(escrita), plegarTexto(otra), 6);
+    QCOMPARE(d, (Distancia_Espanola{ligeras, plenas}));
+    // Past the weight asked for, nothing is measured.
+    QVERIFY(distanciaEspanola(plegarTexto(escrita), plegarTexto(otra), ligeras + 3 * plenas - 1).peso()
+            >= ligeras + 3 * plenas);
+}
+
+void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
+{
+    QTest::addColumn<QString>("consulta");
+    QTest::addColumn<QString>("buscada");     // the query searched
+    QTest::addColumn<QStringList>("escritas"); // the words put right, as typed
+    QTest::addColumn<QString>("palabra");     // the word offered for
+    QTest::addColumn<QStringList>("ofrecidas");
+    // Spanish confusions with one clear answer: searched put right at once.
+    QTest::newRow("seseo") << u"nasionalidad"_s << u"nacionalidad"_s << QStringList{u"nasionalidad"_s} << QString()
+                           << QStringList();
+    QTest::newRow("b for v") << u"bivienda"_s << u"vivienda"_s << QStringList{u"bivienda"_s} << QString()
+                             << QStringList();
+    QTest::newRow("n for ñ") << u"ninos"_s << u"niños"_s << QStringList{u"ninos"_s} << QString() << QStringList();
+    // The word being typed is put right to the beginning of a word: "niño" begins "Niño" (once)
+    // and "niños" (5 times), spelt as the more frequent; "sino" is a full edit away.
+    QTest::newRow("n for ñ, a short word") << u"nino"_s << u"niño"_s << QStringList{u"nino"_s} << QString()
+                                           << QStringList();
+    QTest::newRow("the beginning of a word") << u"bivie"_s << u"vivie"_s << QStringList{u"bivie"_s} << QString()
+                                             << QStringList();
+    QTest::newRow("the beginning of a word, not a whole one a full edit away")
+        << u"nasionali"_s << u"nacionali"_s << QStringList{u"nasionali"_s} << QString() << QStringList();
+    // A word followed by another is whole: put right to a whole word, "vivir" (b for v and a
+    // letter changed), not to the beginning of "vivienda".
+    QTest::newRow("a whole word is whole") << u"bivie derecho"_s << u"vivir derecho"_s << QStringList{u"bivie"_s}
+                                           << QString() << QStringList();
+    QTest::newRow("h left out") << u"ijos"_s << u"hijos"_s << QStringList{u"ijos"_s} << QString() << QStringList();
+    QTest::newRow("among words that match") << u"derecho a la bivienda"_s << u"derecho a la vivienda"_s
+                                            << QStringList{u"bivienda"_s} << QString() << QStringList();
+    QTest::newRow("two words put right") << u"nasionalidad  benezolana "_s << u"nacionalidad  venezolana "_s
+                                         << QStringList{u"nasionalidad"_s, u"benezolana"_s} << QString()
+                                         << QStringList();
+    QTest::newRow("light and one full edit") << u"nasionalida venezolana"_s << u"nacionalidad venezolana"_s
+                                             << QStringList{u"nasionalida"_s} << QString() << QStringList();
+    // No Spanish confusion, only a letter dropped: offered, not searched. "vivienda" and
+    // "viviendas" are one family.
+    QTest::newRow("a letter dropped: offered") << u"vivenda"_s << u"vivenda"_s << QStringList() << u"vivenda"_s
+                                               << QStringList{u"vivienda"_s};
+    // A word the text lacks turned into a common one by a letter added or changed: offered only.
+    QTest::newRow("a word the text lacks: offered") << u"arte derecho"_s << u"arte derecho"_s << QStringList()
+                                                    << u"arte"_s << QStringList{u"ante"_s, u"parte"_s};
+    // "derecho" a swap away; "deseo" an r left out, s for c and an h left out (5); "decreto" two
+    // full edits (6).
+    QTest::newRow("two letters swapped: offered") << u"derceho"_s << u"derceho"_s << QStringList() << u"derceho"_s
+                                                  << QStringList{u"derecho"_s, u"deseo"_s, u"decreto"_s};
+    // "trabajadoras", "trabajadores" (19 times each, a letter away) and "trabajador" (3, a letter
+    // away) are one stem: one offer, of those as near the most frequent, then in byte order.
+    QTest::newRow("one offer per family") << u"trabajadors"_s << u"trabajadors"_s << QStringList()
+                                          << u"trabajadors"_s << QStringList{u"trabajadoras"_s};
+    // Three stems: three offers, the nearest first, then the most frequent.
+    QTest::newRow("three families") << u"eseleccion"_s << u"eseleccion"_s << QStringList() << u"eseleccion"_s
+                                    << QStringList{u"selección"_s, u"elección"_s, u"preselección"_s};
+    // Two families equally near, "Consejo" (65 times) and "Concejo" (3): neither is clearly meant.
+    QTest::newRow("two as near: offered") << u"conzejo"_s << u"conzejo"_s << QStringList() << u"conzejo"_s
+                                          << QStringList{u"Consejo"_s, u"Concejo"_s};
+    QTest::newRow("put right, then offered") << u"bivienda vivenda"_s << u"vivienda vivenda"_s
+                                             << QStringList{u"bivienda"_s} << u"vivenda"_s
+                                             << QStringList{u"vivienda"_s};
+    // Numbers are never put right nor offered.
+    QTest::newRow("a year") << u"2009"_s << u"2009"_s << QStringList() << QString() << QStringList();
+    QTest::newRow("a number with its point") << u"5.908"_s << u"5.908"_s << QStringList() << QString()
+                                             << QStringList();
+    QTest::newRow("letters and digits") << u"articulo2"_s << u"articulo2"_s << QStringList() << QString()
+                                        << QStringList();
+    QTest::newRow("nothing near") << u"xqzwv"_s << u"xqzwv"_s << QStringList() << QString() << QStringList();
+    QTest::newRow("every word matches") << u"derecho vivienda"_s << u"derecho vivienda"_s << QStringList()
+                                        << QString() << QStringList();
+    QTest::newRow("a word's beginning matches") << u"derecho viv"_s << u"derecho viv"_s << QStringList()
+                                                << QString() << QStringList();
+    QTest::newRow("left-out words are not put right") << u"vivienda -bivienda"_s << u"vivienda -bivienda"_s
+                                                      << QStringList() << QString() << QStringList();
+    QTest::newRow("phrases are not put right") << u"\"bivienda\""_s << u"\"bivienda\""_s << QStringList()
+                                               << QString() << QStringList();
+    QTest::newRow("no query") << u"-"_s << u"-"_s << QStringList() << QString() << QStringList();
+}
+
+void TstQuisoDecir::quisoDecir_putRightOrOffered()
 {
     QFETCH(QString, consulta);
+    QFETCH(QString, buscada);
+    QFETCH(QStringList, escritas);
     QFETCH(QString, palabra);
-    QFETCH(QStringList, sugerencias);
+    QFETCH(QStringList, ofrecidas);
     const Quiso_Decir q = quisoDecir(consulta);
+    QCOMPARE(q.buscada, buscada);
+    QStringList corregidas;
+    for (const Correccion_Palabra &c : q.correcciones)
+        corregidas << c.escrita;
+    QCOMPARE(corregidas, escritas);
     QCOMPARE(q.palabra, palabra);
     QStringList obtenidas;
     for (const Sugerencia_Consulta &s : q.sugerencias)
         obtenidas << s.palabra;
-    QCOMPARE(obtenidas, sugerencias);
+    QCOMPARE(obtenidas, ofrecidas);
 }
 
 void TstQuisoDecir::sugerencias_replaceTheWordInTheQuery_data()
@@ -81,6 +179,16 @@ void TstQuisoDecir::sugerencias_replaceTheWordInTheQuery()
     const Quiso_Decir q = quisoDecir(consulta);
     QVERIFY(!q.sugerencias.isEmpty());
     QCOMPARE(q.sugerencias.front().consulta, corregida);
+}
+
+// A word the reader wants as typed is searched so, in any capitals, and offered its correction.
+void TstQuisoDecir::respetadas_searchedAsTypedAndOffered()
+{
+    const Quiso_Decir q = quisoDecir(u"NASIONALIDAD bivienda"_s, {u"nasionalidad"_s});
+    QCOMPARE(q.buscada, u"NASIONALIDAD vivienda"_s);
+    QCOMPARE(q.correcciones, (QList<Correccion_Palabra>{{u"bivienda"_s, u"vivienda"_s}}));
+    QCOMPARE(q.palabra, u"NASIONALIDAD"_s);
+    QCOMPARE(q.sugerencias, (QList<Sugerencia_Consulta>{{u"nacionalidad"_s, u"nacionalidad bivienda"_s}}));
 }
 
 PRUEBA_APPLESS_MAIN(TstQuisoDecir)

@@ -99,6 +99,7 @@ private slots:
     void suggestion_takenByItsKey_data();
     void suggestion_takenByItsKey();
     void suggestion_takenByAClick();
+    void misspelling_putRightAtOnceAndUndoneWithAlt0();
     void headings_orderByHitsOrEntryKeepingF3InTextOrder();
 
 private:
@@ -240,17 +241,18 @@ void TstVentanaBuscar::ctrlF_opensWindowBesideMainWindow()
     QVERIFY(texto()->hasFocus());
     QCOMPARE(cuenta(), u"Escriba las palabras que busca"_s);
     QCOMPARE(lista()->model()->rowCount(), 0);
-    // At the main window's height, on the screen, clear of the caption strip and the text.
-    QCOMPARE(b->frameGeometry().top(), ventana->frameGeometry().top());
+    // On the screen, clear of the caption strip and the text, the selector, the buttons and the
+    // Título/Capítulo/Sección bands.
     QVERIFY(b->screen()->availableGeometry().contains(b->frameGeometry()));
-    for (const char *nombre : {"StaticText1", "ColorMemo1"}) {
+    for (const char *nombre : {"StaticText1", "ColorMemo1", "Panel4", "Grupo_Botones_Menu", "Panel_Titulos"}) {
         const QWidget *const w = ventana->findChild<QWidget *>(QLatin1String(nombre));
-        QVERIFY(!b->frameGeometry().intersects(QRect(w->mapToGlobal(QPoint()), w->size())));
+        QVERIFY2(!b->frameGeometry().intersects(QRect(w->mapToGlobal(QPoint()), w->size())), nombre);
     }
 }
 
 // The first Ctrl+F of a run may come before the window manager has framed and placed the main
-// window: the search window then follows it, clear of the text, until the reader moves it.
+// window: the search window then follows it, clear of the text and the main window's top, until
+// the reader moves it.
 void TstVentanaBuscar::ctrlF_rightAfterFirstFrame_staysClearWhenTheMainWindowIsPlaced()
 {
     ventana.reset();
@@ -259,14 +261,19 @@ void TstVentanaBuscar::ctrlF_rightAfterFirstFrame_staysClearWhenTheMainWindowIsP
     ventana->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
     const auto fueraDelTexto = [this](const VentanaBuscar *b) {
-        const QWidget *const columna = ventana->findChild<QWidget *>(u"Panel1"_s);
-        const QRect texto(columna->mapToGlobal(QPoint()), columna->size());
-        // Narrowed only to the strip beside the text: placed again, it starts from its designed size.
-        const QRect franja(QPoint(b->screen()->availableGeometry().left(), b->frameGeometry().top()),
-                           QPoint(texto.left() - 1, b->frameGeometry().bottom()));
-        const bool ancha = b->width() == 560 || b->frameGeometry() == franja;
-        return ancha && !b->frameGeometry().intersects(texto) && b->frameGeometry().top() == ventana->frameGeometry().top()
-               && b->screen()->availableGeometry().contains(b->frameGeometry());
+        const auto rect = [this](const char *nombre) {
+            const QWidget *const w = ventana->findChild<QWidget *>(QLatin1String(nombre));
+            return QRect(w->mapToGlobal(QPoint()), w->size());
+        };
+        const QRect texto = rect("Panel1");
+        // Narrowed only to the strip beside the text: placed again, it starts from its designed width.
+        const bool ancha = b->width() == 560
+                           || (b->frameGeometry().left() == b->screen()->availableGeometry().left()
+                               && b->frameGeometry().right() == texto.left() - 1);
+        bool libre = !b->frameGeometry().intersects(texto);
+        for (const char *nombre : {"Panel4", "Grupo_Botones_Menu", "Panel_Titulos"})
+            libre = libre && !b->frameGeometry().intersects(rect(nombre));
+        return ancha && libre && b->screen()->availableGeometry().contains(b->frameGeometry());
     };
     QTest::keyClick(ventana.get(), Qt::Key_F, Qt::ControlModifier);
     VentanaBuscar *const b = buscador();
@@ -295,7 +302,9 @@ void TstVentanaBuscar::typing_updatesCount_data()
     QTest::addColumn<int>("filas");
     QTest::newRow("plural") << u"\"derechos humanos\""_s << u"38 coincidencias en 24 entradas"_s << 24;
     QTest::newRow("singular") << u"bilingüe"_s << u"1 coincidencia en 1 entrada"_s << 1;
-    QTest::newRow("none, with the nearest words") << u"nino"_s << u"Sin coincidencias. ¿Quiso decir «sino» (Alt+1) o «Niño» (Alt+2)?"_s << 0;
+    QTest::newRow("none, with the nearest words") << u"conzejo"_s << u"Sin coincidencias. ¿Quiso decir «Consejo» (Alt+1) o «Concejo» (Alt+2)?"_s << 0;
+    // Numbers are never offered other numbers.
+    QTest::newRow("none, a year") << u"2009"_s << u"Sin coincidencias"_s << 0;
     QTest::newRow("none, nothing near") << u"xqzw"_s << u"Sin coincidencias"_s << 0;
     QTest::newRow("only a minus") << u"-tratados"_s
                                   << u"Sin coincidencias: escriba también lo que busca, no solo lo que excluye"_s << 0;
@@ -349,7 +358,7 @@ void TstVentanaBuscar::enterInTextBox_showsMarkedRowOrFirst()
     COMPROBAR(verificarEnCoincidencia(r[2], 0));
     // A query without results: Enter does nothing.
     const int antes = UnitM01::Articulo_Actual;
-    COMPROBAR(buscar(u"nino"_s));
+    COMPROBAR(buscar(u"conzejo"_s));
     QTest::keyClick(texto(), Qt::Key_Return);
     QCOMPARE(UnitM01::Articulo_Actual, antes);
 }
@@ -558,7 +567,8 @@ void TstVentanaBuscar::pastedMegabyte_givesNoResults()
     QApplication::clipboard()->setText(u"\""_s + u"derechos humanos "_s.repeated((1 << 20) / 17));
     QTest::keyClick(texto(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(texto()->text().startsWith(u"\"derechos humanos derechos"_s));
-    QCOMPARE(cuenta(), u"Sin coincidencias"_s);
+    // Cut at its last space before 5,000 characters, and said so.
+    QCOMPARE(cuenta(), u"Sin coincidencias. Consulta recortada: se usaron 4998 de 32.767 caracteres."_s);
     QCOMPARE(lista()->model()->rowCount(), 0);
     // Control characters pasted in the middle of a word.
     texto()->clear();
@@ -632,7 +642,7 @@ void TstVentanaBuscar::f3_queryWithoutWords_stepsNowhere()
 {
     // A word chosen on "Referencias": F3 steps through its entries while the box is empty.
     QVERIFY(elegirAbierto());
-    for (const QString &consulta : {u"¿?"_s, u":"_s, u"   "_s, u"nino"_s}) {
+    for (const QString &consulta : {u"¿?"_s, u":"_s, u"   "_s, u"conzejo"_s}) {
         COMPROBAR(buscar(consulta));
         QVERIFY(!cuenta().isEmpty());
         const int antes = UnitM01::Articulo_Actual;
@@ -885,24 +895,28 @@ void TstVentanaBuscar::f3_wordsApart_everyHitInTextOrder()
 void TstVentanaBuscar::suggestion_takenByItsKey_data()
 {
     QTest::addColumn<QString>("consulta");
-    QTest::addColumn<int>("numero"); // Alt+1, Alt+2, Alt+3
+    QTest::addColumn<int>("numero"); // Alt+0, Alt+1, Alt+2, Alt+3; -1 for none
     QTest::addColumn<QString>("tomada");
     QTest::addColumn<QString>("esperada");
     QTest::newRow("the first") << u"vivenda"_s << 1 << u"vivienda"_s << u"6 coincidencias en 5 entradas"_s;
     QTest::newRow("the second, beside another word")
-        << u"derecho vivenda"_s << 2 << u"derecho viviendas"_s << u"10 coincidencias en 3 entradas"_s;
-    QTest::newRow("the third, before another word")
-        << u"derecjo humanos"_s << 3 << u"directo humanos"_s << u"2 coincidencias en 1 entrada"_s;
+        << u"municipal conzejo"_s << 2 << u"municipal Concejo"_s << u"13 coincidencias en 4 entradas"_s;
+    QTest::newRow("the second, before another word")
+        << u"derecjo humanos"_s << 2 << u"directo humanos"_s << u"2 coincidencias en 1 entrada"_s;
+    QTest::newRow("the third") << u"derecjo"_s << 3 << u"defecto"_s << u"1 coincidencia en 1 entrada"_s;
     QTest::newRow("beside a phrase") << u"\"derechos humanos\" tratdos"_s << 1 << u"\"derechos humanos\" tratados"_s
                                      << u"23 coincidencias en 6 entradas"_s;
-    QTest::newRow("spelt as the text spells it") << u"nino"_s << 2 << u"Niño"_s << u"11 coincidencias en 4 entradas"_s;
+    QTest::newRow("spelt as the text spells it") << u"conzejo"_s << 1 << u"Consejo"_s << u"67 coincidencias en 39 entradas"_s;
     QTest::newRow("a third when two are offered: nothing")
-        << u"nino"_s << 3 << u"nino"_s << u"Sin coincidencias. ¿Quiso decir «sino» (Alt+1) o «Niño» (Alt+2)?"_s;
+        << u"conzejo"_s << 3 << u"conzejo"_s << u"Sin coincidencias. ¿Quiso decir «Consejo» (Alt+1) o «Concejo» (Alt+2)?"_s;
     QTest::newRow("with results, nothing is offered") << u"vivienda"_s << 1 << u"vivienda"_s
                                                      << u"6 coincidencias en 5 entradas"_s;
-    QTest::newRow("three offered") << u"derecjo"_s << 0 << u"derecjo"_s
-                                   << u"Sin coincidencias. ¿Quiso decir «derecho» (Alt+1), «derechos» (Alt+2) o "
-                                      u"«directo» (Alt+3)?"_s;
+    QTest::newRow("three offered") << u"derecjo"_s << -1 << u"derecjo"_s
+                                   << u"Sin coincidencias. ¿Quiso decir «derecho» (Alt+1), «directo» (Alt+2) o "
+                                      u"«defecto» (Alt+3)?"_s;
+    // Nothing was put right: Alt+0 does nothing.
+    QTest::newRow("Alt+0 with nothing put right") << u"vivenda"_s << 0 << u"vivenda"_s
+                                                 << u"Sin coincidencias. ¿Quiso decir «vivienda» (Alt+1)?"_s;
 }
 
 void TstVentanaBuscar::suggestion_takenByItsKey()
@@ -912,7 +926,7 @@ void TstVentanaBuscar::suggestion_takenByItsKey()
     QFETCH(QString, tomada);
     QFETCH(QString, esperada);
     COMPROBAR(buscar(consulta));
-    if (numero > 0)
+    if (numero >= 0)
         QTest::keyClick(texto(), Qt::Key(Qt::Key_0 + numero), Qt::AltModifier);
     QCOMPARE(texto()->text(), tomada);
     QCOMPARE(cuenta(), esperada);
@@ -948,17 +962,77 @@ QPoint TstVentanaBuscar::sobreSugerencia(int numero) const
 // keyboard back to the text box; a click beside them does nothing.
 void TstVentanaBuscar::suggestion_takenByAClick()
 {
-    COMPROBAR(buscar(u"derecho vivenda"_s));
-    QCOMPARE(cuenta(), u"Sin coincidencias. ¿Quiso decir «vivienda» (Alt+1) o «viviendas» (Alt+2)?"_s);
+    COMPROBAR(buscar(u"municipal conzejo"_s));
+    QCOMPARE(cuenta(), u"Sin coincidencias. ¿Quiso decir «Consejo» (Alt+1) o «Concejo» (Alt+2)?"_s);
     QTest::mouseClick(lineaCuenta(), Qt::LeftButton, {}, QPoint(2, lineaCuenta()->height() / 2));
-    QCOMPARE(texto()->text(), u"derecho vivenda"_s);
+    QCOMPARE(texto()->text(), u"municipal conzejo"_s);
     const QPoint segunda = sobreSugerencia(2);
     QVERIFY(segunda.x() > sobreSugerencia(1).x());
     lista()->setFocus(); // the keyboard elsewhere in the window
     QTest::mouseClick(lineaCuenta(), Qt::LeftButton, {}, segunda);
-    QCOMPARE(texto()->text(), u"derecho viviendas"_s);
-    QCOMPARE(cuenta(), u"10 coincidencias en 3 entradas"_s);
+    QCOMPARE(texto()->text(), u"municipal Concejo"_s);
+    QCOMPARE(cuenta(), u"13 coincidencias en 4 entradas"_s);
     QVERIFY(texto()->hasFocus());
+}
+
+// A word misspelt the Spanish way with one clear answer is searched put right as it is typed,
+// and the count line says so; Alt+0 searches what was typed, which is then offered its
+// correction and not put right again while the box holds it; a click on the query typed does
+// what Alt+0 does; the hits shown are those of the word put right.
+void TstVentanaBuscar::misspelling_putRightAtOnceAndUndoneWithAlt0()
+{
+    const auto entradas = [this] {
+        QStringList r;
+        for (int f = 0; f < lista()->model()->rowCount(); ++f)
+            r << lista()->model()->index(f, 0).data().toString();
+        r.sort();
+        return r;
+    };
+    const QString corregida = u"6 coincidencias en 5 entradas. Se muestran resultados de «vivienda». Buscar «bivienda» (Alt+0)"_s;
+    const QString comoSeEscribio = u"Sin coincidencias. ¿Quiso decir «vivienda» (Alt+1)?"_s;
+    const QStringList conVivienda{u"Artículo 156"_s, u"Artículo 178"_s, u"Artículo 184"_s, u"Artículo 82"_s,
+                                  u"Artículo 86"_s};
+    COMPROBAR(buscar(u"bivienda"_s));
+    QCOMPARE(cuenta(), corregida);
+    QCOMPARE(entradas(), conVivienda);
+    QTest::keyClick(texto(), Qt::Key_0, Qt::AltModifier);
+    QCOMPARE(texto()->text(), u"bivienda"_s);
+    QCOMPARE(cuenta(), comoSeEscribio);
+    QCOMPARE(lista()->model()->rowCount(), 0);
+    QVERIFY(texto()->hasFocus());
+    // Another keystroke keeps the word as typed; emptied, the box forgets it.
+    QTest::keyClick(texto(), Qt::Key_Space);
+    QCOMPARE(cuenta(), comoSeEscribio);
+    texto()->selectAll();
+    QTest::keyClick(texto(), Qt::Key_Backspace);
+    teclear(texto(), u"bivienda"_s);
+    QCOMPARE(cuenta(), corregida);
+    // The query typed is a link; the line, longer now, is seen whole.
+    QTRY_VERIFY(lineaCuenta()->height() >= lineaCuenta()->heightForWidth(lineaCuenta()->width()));
+    lista()->setFocus();
+    // Clicked across the line until it changes: only the link does anything.
+    for (int y = 2; y < lineaCuenta()->height() && cuenta() == corregida; y += 4)
+        for (int x = 0; x < lineaCuenta()->width() && cuenta() == corregida; x += 4)
+            QTest::mouseClick(lineaCuenta(), Qt::LeftButton, {}, QPoint(x, y));
+    QCOMPARE(texto()->text(), u"bivienda"_s);
+    QCOMPARE(cuenta(), comoSeEscribio);
+    QVERIFY(texto()->hasFocus());
+    // Typed again over it, it stays as typed; emptied first, it is put right again, and Enter
+    // shows the first entry with "vivienda" and its forms marked.
+    texto()->selectAll();
+    teclear(texto(), u"bivienda"_s);
+    QCOMPARE(cuenta(), comoSeEscribio);
+    texto()->selectAll();
+    QTest::keyClick(texto(), Qt::Key_Delete);
+    teclear(texto(), u"bivienda"_s);
+    QCOMPARE(cuenta(), corregida);
+    const Resultado_Busqueda primero = buscador()->resultados().first();
+    QTest::keyClick(texto(), Qt::Key_Return);
+    COMPROBAR(verificarEnCoincidencia(primero, 0));
+    const QList<Tramo> marcas = marcados();
+    QVERIFY(!marcas.isEmpty());
+    for (const Tramo &m : marcas)
+        QVERIFY(QStringList({u"vivienda"_s, u"viviendas"_s}).contains(memo()->toPlainText().mid(m.inicio, m.largo)));
 }
 
 // "Veces" (a click on its heading, or Ctrl+2) lists the most hits first, entries with as many

@@ -1,5 +1,7 @@
 #include "listaconbusqueda.h"
 
+#include "entrada_normalizada.h"
+
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
@@ -57,7 +59,7 @@ void ListaConBusqueda::keyPressEvent(QKeyEvent *event)
     else if (escape)
         buscar(u"\x1b", false);
     else
-        buscar(texto, retroceso);
+        buscar(normalizarEntrada(texto), retroceso);
 
     if (retroceso || enter || escape)
         QListWidget::keyPressEvent(event);

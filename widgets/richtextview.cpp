@@ -327,6 +327,9 @@ QMenu *RichTextView::crearMenuContextual(QWidget *padre)
     describirAccion(pegar, QStringLiteral("Pegar: no disponible, el texto es de solo lectura"));
     describirAccion(buscar, QStringLiteral("Buscar en el texto, hacia adelante"));
 
+    // Each given action as an entry of this menu's own, which goes with the menu: the action
+    // itself outlives every menu, and so would what a screen reader was handed for it, pointing
+    // to a menu gone.
     bool separadas = false;
     for (QAction *const accion : std::as_const(accionesMenu_)) {
         if (!accion)
@@ -334,7 +337,11 @@ QMenu *RichTextView::crearMenuContextual(QWidget *padre)
         if (!separadas)
             menu->addSeparator();
         separadas = true;
-        menu->addAction(accion);
+        QAction *const entrada = menu->addAction(accion->icon(), accion->text());
+        entrada->setShortcut(accion->shortcut());
+        entrada->setShortcutContext(Qt::WidgetShortcut); // shown; the action's own shortcut acts
+        entrada->setEnabled(accion->isEnabled());
+        connect(entrada, &QAction::triggered, accion, &QAction::trigger);
     }
 
     connect(ver, &QAction::triggered, this, &RichTextView::abrirVentanaVer);

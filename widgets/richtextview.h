@@ -77,7 +77,8 @@ public:
     void setAutoURLDetect(bool activar);
 
     // The context menu, owned by padre: "&View", "Cu&t", "&Copy", "&Paste", "Fin&d", then,
-    // after a separator, the actions given by agregarAlMenu, if any.
+    // after a separator, an entry for each action given by agregarAlMenu, if any, that
+    // triggers it.
     QMenu *crearMenuContextual(QWidget *padre);
     // Actions of the window the view sits in, offered at the end of its context menu.
     void agregarAlMenu(const QList<QAction *> &acciones);

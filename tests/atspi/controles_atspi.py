@@ -35,10 +35,10 @@ PRINCIPAL = [
 PESTANAS = [("page tab", "Indice"), ("page tab", "Referencias"), ("page tab", "Estdísticas")]
 PAGINAS = [
     [("tree", "Índice: títulos, capítulos y secciones"),
-     ("check box", "Índice sin límite de niveles"),
-     ("check box", "Índice: solo los títulos"),
-     ("check box", "Índice: títulos y capítulos"),
-     ("check box", "Índice: títulos, capítulos y secciones")],
+     ("radio button", "Mostrar todos los niveles"),
+     ("radio button", "Mostrar hasta Títulos"),
+     ("radio button", "Mostrar hasta Capítulos"),
+     ("radio button", "Mostrar hasta Secciones")],
     [("text", "Palabra que busca en las referencias")],
     [("table", "Palabras: en cuántos artículos y cuántas veces")],
 ]
@@ -129,6 +129,18 @@ def giros(ventana):
     return r
 
 
+def marcadas(ventana):
+    """The names of the radio buttons checked."""
+    return [nombre(o) for o in recorrer(ventana)
+            if o.getRoleName() == "radio button" and o.getState().contains(pyatspi.STATE_CHECKED)]
+
+
+def etiquetas(objeto):
+    """The names of what labels the object (its labelled-by relations' targets)."""
+    return [nombre(r.getTarget(i)) for r in objeto.getRelationSet()
+            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+
+
 def comprobar(lector):
     app = esperar(lambda: aplicacion(lector.pid), 30)
     if app is None:
@@ -142,7 +154,7 @@ def comprobar(lector):
                              text=True, check=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", ventana], check=True)
     # The first frame is followed by the rest of the window: wait for its last control.
-    esperar(lambda: buscar(principal, "check box", "Índice: títulos, capítulos y secciones"))
+    esperar(lambda: buscar(principal, "radio button", "Mostrar hasta Secciones"))
     # Each page chosen by its tab's action, as a screen reader chooses it.
     for pagina, propios in enumerate(PAGINAS):
         pestana = PESTANAS[pagina][1]
@@ -157,6 +169,18 @@ def comprobar(lector):
             esperar(lambda: controles(principal) == esperado)
             comparar("«estado» escrito en «Referencias»", esperado, controles(principal))
     buscar(principal, "page tab", "Indice").queryAction().doAction(0)
+
+    # The depth buttons: one radio button checked, each labelled by the group it belongs to;
+    # pressing another, as a screen reader does, checks it alone.
+    comparar("las profundidades al empezar", ["Mostrar todos los niveles"], marcadas(principal))
+    for _, texto in PAGINAS[0][1:]:
+        o = buscar(principal, "radio button", texto)
+        comparar(f"el grupo de «{texto}»", ["Niveles que muestra el índice"], etiquetas(o) if o else None)
+    buscar(principal, "radio button", "Mostrar hasta Capítulos").queryAction().doAction(0)
+    esperar(lambda: marcadas(principal) == ["Mostrar hasta Capítulos"])
+    comparar("las profundidades tras pulsar «2»", ["Mostrar hasta Capítulos"], marcadas(principal))
+    buscar(principal, "radio button", "Mostrar todos los niveles").queryAction().doAction(0)
+    esperar(lambda: marcadas(principal) == ["Mostrar todos los niveles"])
 
     # The spin buttons: spin boxes whose value is the digit above them, 000 at the preamble,
     # 157 once Ctrl+G 1 5 7 Enter has gone there.
