@@ -60,6 +60,7 @@ constexpr Fila_Teclas Buscar[] = {
     {"Intro",
      "muestra la entrada de la fila marcada con sus coincidencias (en el cuadro de texto, la marcada o la primera)"},
     {"Alt+1, Alt+2, Alt+3", "la palabra propuesta por «¿Quiso decir…?» con ese número"},
+    {"Alt+0", "cuando la búsqueda corrigió lo escrito, busca lo escrito tal cual"},
     {"Ctrl+1, Ctrl+2", "los resultados en el orden del texto, de más a menos coincidencias"},
     {"F3, Mayús+F3, Ctrl+F, F1", "como en la ventana principal"},
     {"Ctrl+P, Ctrl+Mayús+P", "imprimir, vista previa de las entradas halladas"},
