@@ -7,6 +7,7 @@
 #include "geometria_pedida.h"
 #include "largo_consulta.h"
 #include "pantalla.h"
+#include "salida_enmiendas.h"
 #include "salida_terminal.h"
 #include "sesion_dbus.h"
 
@@ -76,6 +77,8 @@ std::optional<int> antesDeLaAplicacion(int argc, char **argv, Ordenes &ordenes)
         return buscarParaTerminal(ordenes.consulta, ordenes.ordenTexto);
     case Ordenes::Accion::Texto:
         return escribirSalida(Entrada_Para_Terminal(ordenes.articulo, anchoTerminal()));
+    case Ordenes::Accion::Enmiendas:
+        return escribirSalida(Enmiendas_Para_Terminal(anchoTerminal()));
     case Ordenes::Accion::Abrir:
         break;
     }

@@ -54,7 +54,7 @@ Ordenes error(const QString &argumento)
     o.accion = Ordenes::Accion::Error;
     o.error = QStringLiteral("constitucion: argumento no válido «%1»: se acepta un número de artículo de 0 "
                              "a 350 (0 es el Preámbulo), --articulo N, --buscar CONSULTA [--orden texto], "
-                             "--texto N, --help o --version.")
+                             "--texto N, --enmiendas, --help o --version.")
                   .arg(argumentoVisible(argumento));
     return o;
 }
@@ -93,6 +93,10 @@ Ordenes leerOrdenes(const QStringList &argumentos)
             ayuda = true;
         } else if (a == QLatin1String("--version")) {
             version = true;
+        } else if (a == QLatin1String("--enmiendas")) {
+            if (o.accion != Ordenes::Accion::Abrir || o.articulo >= 0)
+                return error(a);
+            o.accion = Ordenes::Accion::Enmiendas;
         } else if (const QString opcion = a.section(QLatin1Char('='), 0, 0);
                    opcion == QLatin1String("--articulo") || opcion == QLatin1String("--texto")
                    || opcion == QLatin1String("--buscar")) {
@@ -149,6 +153,7 @@ QString textoAyuda()
         "Uso: constitucion [N | --articulo N] [opciones de Qt]\n"
         "     constitucion --buscar CONSULTA [--orden texto]\n"
         "     constitucion --texto N\n"
+        "     constitucion --enmiendas\n"
         "Lector de la Constitución de la República Bolivariana de Venezuela (1999).\n"
         "\n"
         "  N, --articulo N   abre el artículo N, de 0 a 350 (0 es el Preámbulo),\n"
@@ -160,6 +165,8 @@ QString textoAyuda()
         "  --orden texto     con --buscar, las entradas en el orden del texto\n"
         "  --texto N         escribe el artículo N (0 es el Preámbulo) con su cita,\n"
         "                    sus encabezados y, si fue enmendado, la nota\n"
+        "  --enmiendas       escribe los cinco artículos que modificó la Enmienda\n"
+        "                    N.º 1 de 2009, con sus encabezados, y su nota\n"
         "  -h, --help        muestra esta ayuda y termina\n"
         "  --version         muestra la versión y termina\n"
         "\n"
@@ -170,7 +177,8 @@ QString textoAyuda()
         "  constitucion --texto 82\n"
         "\n"
         "También acepta las opciones propias de Qt, como -platform, -display o -style.\n"
-        "La ventana necesita una pantalla gráfica (X11 o Wayland); --buscar y --texto no.\n"
+        "La ventana necesita una pantalla gráfica (X11 o Wayland); --buscar, --texto y\n"
+        "--enmiendas no.\n"
         "\n"
         "Estado de salida: 0 si encontró algo (o todo se escribió, o se cerró la ventana);\n"
         "1 si --buscar no encontró nada (o no hay pantalla para la ventana); 2 si la línea\n"

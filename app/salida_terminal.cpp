@@ -62,7 +62,7 @@ Salida_Busqueda Buscar_Para_Terminal(QStringView consulta, bool ordenTexto, int 
                              .arg(n)
                              .arg(n == 1 ? QStringLiteral("coincidencia") : QStringLiteral("coincidencias"));
         if (n > 0)
-            bloque += contextoQueCabe(Texto_Entrada(r.entrada), r.tramos, ancho) + QLatin1Char('\n');
+            bloque += contextoQueCabe(Texto_Buscable(r.entrada), r.tramos, ancho) + QLatin1Char('\n');
         if (const QString falta = Texto_Falta(r.faltan); !falta.isEmpty())
             bloque += QStringLiteral("  ") + falta + QLatin1Char('\n');
         bloques << bloque;

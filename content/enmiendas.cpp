@@ -1,5 +1,7 @@
 #include "enmiendas.h"
 
+#include "entradas.h"
+
 #include <algorithm>
 #include <array>
 
@@ -51,4 +53,9 @@ QString Marca_Enmendados(int desde, int hasta)
     return (articulos.size() == 1 ? QStringLiteral("Artículo enmendado en 2009: ")
                                   : QStringLiteral("Artículos enmendados en 2009: "))
            + lista;
+}
+
+int Inicio_Nota(int entrada)
+{
+    return Entrada_Enmendada(entrada) ? int(Texto_Entrada(entrada).size()) + 1 : -1;
 }

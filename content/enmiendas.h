@@ -13,6 +13,9 @@ bool Entrada_Enmendada(int entrada);
 // The note of an amended entry, the empty text for every other one.
 QString Nota_Enmienda(int entrada);
 
+// Where the note starts in Texto_Buscable (entradas.h) (the text's length plus one); -1 on an entry without one.
+int Inicio_Nota(int entrada);
+
 // The amended articles (their numbers, not their entries) among the entries desde..hasta, in order.
 QList<int> Articulos_Enmendados(int desde, int hasta);
 

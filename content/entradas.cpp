@@ -1,5 +1,7 @@
 #include "entradas.h"
 
+#include "enmiendas.h"
+
 const std::array<QStringView, 20> Nombres_Disposicion = {
     u"",
     u"Única.", u"Primera.", u"Segunda.", u"Tercera.", u"Cuarta.", u"Quinta.", u"Sexta.",
@@ -27,4 +29,10 @@ QString Rotulo_Articulo(int entrada)
     else if (entrada >= 353 && entrada <= 370)
         rotulo = Nombres_Disposicion[entrada - 351].toString();
     return rotulo.left(20);
+}
+
+QString Texto_Buscable(int entrada)
+{
+    const QString nota = Nota_Enmienda(entrada);
+    return nota.isEmpty() ? Texto_Entrada(entrada) : Texto_Entrada(entrada) + u'\n' + nota;
 }

@@ -22,6 +22,11 @@ extern const std::array<QStringView, 20> Nombres_Disposicion;
 // The entry's text as a string (the empty text outside 1..371).
 QString Texto_Entrada(int entrada);
 
+// What the whole-text search reads of an entry: its text, and on an amended article, after a
+// line feed, its amendment note, which the reader sees above the text (enmiendas.h). Positions
+// below the text's length are the text's; the note's start at Inicio_Nota.
+QString Texto_Buscable(int entrada);
+
 // The short caption naming an entry ("Preámbulo", "Artículo 12", "Quinta."),
 // the empty text outside 1..371.
 QString Rotulo_Articulo(int entrada);

@@ -62,7 +62,6 @@ constexpr Fila_Teclas Buscar[] = {
     {"Alt+0", "cuando la búsqueda corrigió una falta («Se muestran resultados de «nacionalidad». Buscar "
               "«nasionalidad» (Alt+0)»), busca exactamente lo escrito"},
     {"Alt+1, Alt+2, Alt+3", "la palabra propuesta por «¿Quiso decir…?» con ese número"},
-    {"Alt+0", "tras una falta corregida sola, busca de nuevo lo que se escribió"},
     {"Ctrl+0, Ctrl+1, Ctrl+2",
      "los resultados por relevancia (las mejores respuestas primero, el orden de partida), en el orden del "
      "texto, de más a menos coincidencias"},

@@ -267,7 +267,7 @@ const Indice_Palabras &indiceDeLasEntradas()
     static const Indice_Palabras indice = [] {
         QList<QString> textos;
         for (int e = 1; e <= Numero_Entradas; ++e)
-            textos.append(Texto_Entrada(e));
+            textos.append(Texto_Buscable(e)); // the amendment note is searched as the text is
         return Indice_Palabras(textos);
     }();
     return indice;

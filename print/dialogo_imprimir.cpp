@@ -69,11 +69,18 @@ void teclasVistaPrevia(QPrintPreviewDialog &dialogo)
     }
 }
 
+// The file the printer wrote to, once the reader has printed: the empty text on paper.
+QString archivoDe(const QPrinter &impresora)
+{
+    return impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
+}
+
 } // namespace
 
 extern "C" void constitucion_dialogo_imprimir(QWidget *padre, const QString &cita, bool vistaPrevia,
-                                              const Pintar_Paginas &pintar)
+                                              const Pintar_Paginas &pintar, QString *archivoPdf)
 {
+    archivoPdf->clear();
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(cita);
     impresora.setPageOrientation(QPageLayout::Portrait);
@@ -91,7 +98,9 @@ extern "C" void constitucion_dialogo_imprimir(QWidget *padre, const QString &cit
         abrirArriba(dialogo);
         QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
                          [&pintar](QPrinter *destino) { pintar(*destino); });
-        dialogo.exec();
+        // Accepted only by printing from it.
+        if (dialogo.exec() == QDialog::Accepted)
+            *archivoPdf = archivoDe(impresora);
         return;
     }
     QPrintDialog dialogo(&impresora, padre);
@@ -107,6 +116,8 @@ extern "C" void constitucion_dialogo_imprimir(QWidget *padre, const QString &cit
             archivo->setText(Archivo_Pdf_Propuesto(carpeta, cita));
         }
     });
-    if (dialogo.exec() == QDialog::Accepted)
+    if (dialogo.exec() == QDialog::Accepted) {
         pintar(impresora);
+        *archivoPdf = archivoDe(impresora);
+    }
 }

@@ -93,8 +93,12 @@ std::unique_ptr<QTextDocument> Documento_Impresion(const Trabajo_Impresion &trab
         for (const int registro : encabezadosNuevos(anteriores, divisiones))
             redactor.parrafo(Clase_Parrafo::Encabezado, Encabezado_Division(registro), encabezado, 0, 1);
         anteriores = divisiones;
-        if (const QString aviso = Nota_Enmienda(pieza.entrada); !aviso.isEmpty())
+        const QString aviso = Nota_Enmienda(pieza.entrada);
+        int baseNota = -1;
+        if (!aviso.isEmpty()) {
             redactor.parrafo(Clase_Parrafo::Nota, aviso, nota, 2, 1);
+            baseNota = redactor.posicion() - int(aviso.size());
+        }
 
         // One paragraph per line; a line feed is one position, as the paragraph break is.
         int base = -1;
@@ -103,7 +107,16 @@ std::unique_ptr<QTextDocument> Documento_Impresion(const Trabajo_Impresion &trab
             if (base < 0)
                 base = redactor.posicion() - int(linea.size());
         }
+        // The search's hits in the note (positions of Texto_Buscable) are marked in it.
+        const int inicioNota = Inicio_Nota(pieza.entrada);
         for (const Tramo &t : pieza.resaltados) {
+            if (baseNota >= 0 && t.largo > 0 && t.inicio >= inicioNota && t.inicio + t.largo <= inicioNota + aviso.size()) {
+                QTextCursor marca(documento.get());
+                marca.setPosition(baseNota + t.inicio - inicioNota);
+                marca.setPosition(baseNota + t.inicio - inicioNota + t.largo, QTextCursor::KeepAnchor);
+                marca.mergeCharFormat(resaltado);
+                continue;
+            }
             const int desde = qMax(t.inicio, inicio);
             const int hasta = int(qMin<qint64>(qint64(t.inicio) + t.largo, fin));
             if (t.largo <= 0 || desde >= hasta)

@@ -264,15 +264,25 @@ void Form1::Mostrar_Articulo()
     Resaltar_Palabra = false;
 
     Tramos_Mostrados.clear();
+    QList<Tramo> enNota;
+    const int nota = Inicio_Nota(Articulo_Actual);
+    const int largoNota = int(Nota_Enmienda(Articulo_Actual).size());
     for (const Tramo &t : std::as_const(Resaltar_Tramos)) {
-        // Hits from another text than the one on screen mark nothing.
-        if (t.inicio < 0 || t.largo <= 0 || t.inicio + t.largo > texto.size())
+        // Hits from another text than the one on screen mark nothing; those in the amendment
+        // note are marked in it.
+        if (t.inicio < 0 || t.largo <= 0)
             continue;
-        marcas.append(t);
+        if (t.inicio + t.largo <= texto.size())
+            marcas.append(t);
+        else if (nota >= 0 && t.inicio >= nota && t.inicio + t.largo <= nota + largoNota)
+            enNota.append(t);
+        else
+            continue;
         Tramos_Mostrados.append(t);
     }
     Resaltar_Tramos.clear();
     Resaltar_Tramos_En_Texto(marcas);
+    Marcar_Nota(enNota, -1);
     // The caret: where a search hit is to be shown; where a highlight leaves it, at the last
     // mark, in sight, while the reader is elsewhere, until the keyboard comes into the text;
     // otherwise at the start, so that Down reads the second line and a screen reader reads
@@ -313,8 +323,38 @@ void Form1::Mostrar_Aviso_Enmienda()
         Aviso_Enmienda->setFrameStyle(QFrame::Box | QFrame::Plain);
         static_cast<QVBoxLayout *>(Panel1->layout())->insertWidget(1, Aviso_Enmienda);
     }
+    Aviso_Enmienda->setTextFormat(Qt::PlainText);
     Aviso_Enmienda->setText(nota);
     Aviso_Enmienda->show();
+}
+
+// Hits of the search in the note, in positions of the searchable text (Texto_Buscable): bold
+// on yellow as in the text, the one at actual (if it is one of them) on dark orange.
+void Form1::Marcar_Nota(const QList<Tramo> &tramos, int actual)
+{
+    if (!Aviso_Enmienda || Inicio_Nota(Articulo_Actual) < 0)
+        return;
+    const QString nota = Nota_Enmienda(Articulo_Actual);
+    if (tramos.isEmpty()) {
+        Aviso_Enmienda->setTextFormat(Qt::PlainText);
+        Aviso_Enmienda->setText(nota);
+        return;
+    }
+    const int desde = Inicio_Nota(Articulo_Actual);
+    QString html;
+    int hecho = 0;
+    for (const Tramo &t : tramos) {
+        const int inicio = t.inicio - desde;
+        if (inicio < hecho)
+            continue;
+        const QColor fondo = t.inicio == actual ? RichTextView::ColorActual : Apariencia::Amarillo;
+        html += nota.mid(hecho, inicio - hecho).toHtmlEscaped()
+                + QStringLiteral("<span style=\"background-color:%1\">").arg(fondo.name())
+                + nota.mid(inicio, t.largo).toHtmlEscaped() + QStringLiteral("</span>");
+        hecho = inicio + t.largo;
+    }
+    Aviso_Enmienda->setTextFormat(Qt::RichText);
+    Aviso_Enmienda->setText(html + nota.mid(hecho).toHtmlEscaped());
 }
 
 void Form1::Resaltar_Tramos_En_Texto(const QList<Tramo> &tramos)

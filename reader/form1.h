@@ -182,6 +182,9 @@ private:
     // While set, a move's announcement is left here to be said with what follows it.
     QString *Anuncio_Retenido = nullptr;
     void anunciar(const QString &mensaje); // told to a screen reader, if one is there
+    // A brief note that an action worked, or why it did not, near cerca: seen over its window
+    // for a few seconds, without the focus, and told to a screen reader once.
+    void confirmar(const QString &texto, const QWidget *cerca, bool fallo = false);
     void connectHandlers();
     // Bold on yellow over these stretches of the text, as the concordance highlight marks a
     // word; the caret and the selection stay as they are.
@@ -294,4 +297,6 @@ private:
     // made when first needed and hidden on every other entry.
     QLabel *Aviso_Enmienda = nullptr;
     void Mostrar_Aviso_Enmienda();
+    // The search's hits inside the note, marked as in the text; actual is the current hit's start.
+    void Marcar_Nota(const QList<Tramo> &tramos, int actual);
 };

@@ -6,6 +6,7 @@
 #include "anuncio_coincidencia.h"
 #include "colocador_buscar.h"
 #include "contexto_coincidencia.h"
+#include "enmiendas.h"
 #include "estado_lector.h"
 #include "listaconbusqueda.h"
 #include "richtextview.h"
@@ -98,20 +99,29 @@ void Form1::Mostrar_Coincidencia(Posicion_Coincidencia posicion)
         return;
     Coincidencia_Actual = posicion;
     const Tramo &t = r.tramos[posicion.tramo];
+    // A hit in the amendment note is marked there; the text keeps its caret at its start.
+    const int nota = Inicio_Nota(r.entrada);
+    const bool enNota = nota >= 0 && t.inicio >= nota;
     // One announcement: the entry, when it changes, then the hit.
     QString anuncio;
     if (Articulo_Actual != r.entrada || Tramos_Mostrados != r.tramos) {
         Resaltar_Tramos = r.tramos;
-        Caret_Tras_Mostrar = t.inicio;
+        Caret_Tras_Mostrar = enNota ? 0 : t.inicio;
         Anuncio_Retenido = &anuncio;
         Mover_A_Entrada(r.entrada);
         Anuncio_Retenido = nullptr;
     } else {
-        ColorMemo1->PonerCaret(t.inicio);
+        ColorMemo1->PonerCaret(enNota ? 0 : t.inicio);
     }
-    ColorMemo1->MarcarActual(t.inicio, t.largo);
+    ColorMemo1->MarcarActual(enNota ? -1 : t.inicio, enNota ? 0 : t.largo);
+    QList<Tramo> marcasNota;
+    for (const Tramo &m : r.tramos)
+        if (nota >= 0 && m.inicio >= nota)
+            marcasNota.append(m);
+    Marcar_Nota(marcasNota, enNota ? t.inicio : -1);
     // The hit with the two lines after it in sight, not on the view's last line.
-    mostrarConContexto(ColorMemo1, t.inicio, t.largo);
+    if (!enNota)
+        mostrarConContexto(ColorMemo1, t.inicio, t.largo);
     Ventana_Buscar->marcarFila(posicion.fila);
     Ventana_Buscar->mostrarCoincidencia(r.entrada, r.tramos, posicion.tramo);
     // The entry named once: by the move when it changes, else by the hit.

@@ -6,6 +6,7 @@
 #include "estado_lector.h"
 #include "imprimir_paginas.h"
 #include "imprimir_trabajo.h"
+#include "pdf_guardado.h"
 #include "richtextview.h"
 #include "ventana_buscar.h"
 #include "vetotreewidget.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -112,5 +115,17 @@ void Form1::imprimir(const Trabajo_Impresion &trabajo, bool vistaPrevia)
                              QStringLiteral("No se puede imprimir: falta el módulo de impresión (%1).").arg(error));
         return;
     }
-    dialogo(padre, trabajo.cita, vistaPrevia, [&trabajo](QPagedPaintDevice &destino) { Imprimir_Trabajo(trabajo, destino); });
+    const QDateTime desde = QDateTime::currentDateTime();
+    QString pdf;
+    dialogo(
+        padre, trabajo.cita, vistaPrevia,
+        [&trabajo](QPagedPaintDevice &destino) { Imprimir_Trabajo(trabajo, destino); }, &pdf);
+    if (pdf.isEmpty())
+        return;
+    // Said near the control the keyboard goes back to, once it is back there.
+    const QWidget *const cerca = foco ? static_cast<QWidget *>(foco) : padre;
+    if (const QString motivo = Motivo_Pdf_No_Guardado(pdf, desde); !motivo.isEmpty())
+        confirmar(QStringLiteral("No se guardó el PDF %1: %2").arg(QDir::toNativeSeparators(pdf), motivo), cerca, true);
+    else
+        confirmar(QStringLiteral("PDF guardado: %1").arg(QDir::toNativeSeparators(pdf)), cerca);
 }

@@ -3,6 +3,7 @@
 
 #include "apariencia.h"
 #include "cita.h"
+#include "confirmacion.h"
 #include "entradas.h"
 #include "estado_lector.h"
 #include "richtextview.h"
@@ -64,6 +65,15 @@ void Form1::Copiar_Con_Cita()
     datos->setText(Texto_Con_Cita(pasaje, Articulo_Actual, encabezados));
     datos->setHtml(Html_Con_Cita(pasaje, Articulo_Actual, encabezados));
     QApplication::clipboard()->setMimeData(datos);
-    anunciar(ColorMemo1->seleccionVisible() ? QStringLiteral("Copiado con la cita: la selección")
-                                          : QStringLiteral("Copiado con la cita"));
+    const QString de = Cita_Entrada(Articulo_Actual);
+    confirmar(ColorMemo1->seleccionVisible() ? QStringLiteral("Copiado con la cita: %1, la selección").arg(de)
+                                             : QStringLiteral("Copiado con la cita: %1").arg(de),
+              ColorMemo1);
+}
+
+// Seen near the control, and told to a screen reader once.
+void Form1::confirmar(const QString &texto, const QWidget *cerca, bool fallo)
+{
+    Confirmacion::de(cerca)->mostrar(texto, cerca, fallo);
+    anunciar(texto);
 }

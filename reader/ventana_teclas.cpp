@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -102,11 +103,17 @@ void VentanaTeclas::mostrar()
             const QRect marco = duena->frameGeometry();
             move(marco.center() - rect().center());
         }
-        Lista_Teclas->setCurrentItem(Lista_Teclas->topLevelItem(0)->child(0));
+        Lista_Teclas->setCurrentItem(nullptr);
         Lista_Teclas->scrollToTop();
     }
     show();
     raise();
     activateWindow();
     Lista_Teclas->setFocus(Qt::OtherFocusReason);
+    // The first line is made current once the window has the keyboard: a screen reader, which
+    // speaks the window and the list as they get it, then reads that line as the one reached.
+    QTimer::singleShot(300, this, [this] {
+        if (!Lista_Teclas->currentItem())
+            Lista_Teclas->setCurrentItem(Lista_Teclas->topLevelItem(0)->child(0));
+    });
 }

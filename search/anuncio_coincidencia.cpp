@@ -13,7 +13,7 @@ QString anuncioCoincidencia(int entrada, const QList<Tramo> &tramos, int tramo)
     return QStringLiteral("coincidencia %1 de %2 en %3 %4: %5")
         .arg(tramo + 1)
         .arg(tramos.size())
-        .arg(articulo, nombre, contextoDe(Texto_Entrada(entrada), tramos[tramo]).texto);
+        .arg(articulo, nombre, contextoDe(Texto_Buscable(entrada), tramos[tramo]).texto);
 }
 
 QString anuncioCoincidenciaTrasEntrada(int entrada, const QList<Tramo> &tramos, int tramo)

@@ -23,7 +23,7 @@ void ModeloResultados::setResultados(QList<Resultado_Busqueda> resultados)
     for (const Resultado_Busqueda &r : resultados_) {
         const int n = int(r.tramos.size());
         total_ += n;
-        Contexto_Coincidencia contexto = n > 0 ? contextoDe(Texto_Entrada(r.entrada), r.tramos.first()) : Contexto_Coincidencia{};
+        Contexto_Coincidencia contexto = n > 0 ? contextoDe(Texto_Buscable(r.entrada), r.tramos.first()) : Contexto_Coincidencia{};
         // What the entry lacks first, where the eye and a screen reader meet it first.
         if (const QString falta = Texto_Falta(r.faltan); !falta.isEmpty()) {
             const QString antes = falta + QStringLiteral(" — ");

@@ -406,7 +406,7 @@ void VentanaBuscar::mostrarCoincidencia(int entrada, const QList<Tramo> &tramos,
         return;
     }
     Coincidencia_Pendiente.reset();
-    const Pasaje_Coincidencia pasaje = pasajeDe(Texto_Entrada(entrada), tramos, tramo);
+    const Pasaje_Coincidencia pasaje = pasajeDe(Texto_Buscable(entrada), tramos, tramo);
     Rotulo_Vista->setText(Cita_Entrada(entrada));
     Vista_Previa->ClearText();
     Vista_Previa->SetLinesText(pasaje.texto);

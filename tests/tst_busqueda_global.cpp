@@ -32,7 +32,8 @@ QString plegarPorDescomposicion(const QString &s)
 }
 
 // The expected hits of every entry for a phrase: a regular expression built from its words;
-// the last one whole, or a word's beginning.
+// the last one whole, or a word's beginning; over what the reader can search of each entry,
+// its text and, on an amended article, its note.
 QList<Resultado_Busqueda> recorridoIndependiente(const QString &consulta, bool ultimaEntera)
 {
     const QStringList palabras = plegarPorDescomposicion(consulta).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
@@ -48,7 +49,7 @@ QList<Resultado_Busqueda> recorridoIndependiente(const QString &consulta, bool u
     QList<Resultado_Busqueda> r;
     for (int e = 1; e <= Numero_Entradas; ++e) {
         Resultado_Busqueda fila{e, {}};
-        auto it = re.globalMatch(plegarPorDescomposicion(Texto_Entrada(e)));
+        auto it = re.globalMatch(plegarPorDescomposicion(Texto_Buscable(e)));
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
             fila.tramos.append(Tramo{int(m.capturedStart()), int(m.capturedLength())});

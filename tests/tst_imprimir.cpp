@@ -879,7 +879,8 @@ void TstImprimir::pdf_noPageEndsWithACaptionOrHeading()
     for (int p = 1; p <= paginas; ++p) {
         const QString texto = textoPdf(pdf, p);
         const QStringList cuerpo = cuerpoDePagina(texto, trabajo.cita);
-        QVERIFY2(cuerpo.size() > 2, qPrintable(texto));
+        // At least the two lines checked below (the last page may hold no more).
+        QVERIFY2(cuerpo.size() >= 2, qPrintable(texto));
         // The last two lines of a page are text: a caption or heading there would leave less
         // than two lines of its text with it.
         for (const QString &l : cuerpo.mid(cuerpo.size() - 2))

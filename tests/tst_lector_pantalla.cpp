@@ -408,7 +408,7 @@ void TstLectorPantalla::keys_sayWhatTheyDid_data()
     QTest::newRow("Alt+Left before any move") << 0 << menu << QList{Qt::ALT | Qt::Key_Left}
                                                << u"No hay entrada anterior en el historial"_s;
     QTest::newRow("Ctrl+Shift+C") << 157 << menu << QList{Qt::CTRL | Qt::SHIFT | Qt::Key_C}
-                                  << u"Copiado con la cita"_s;
+                                  << u"Copiado con la cita: Artículo 157"_s;
     QTest::newRow("Ctrl+=") << 0 << menu << QList{Qt::CTRL | Qt::Key_Equal} << u"Tamaño del texto 9 puntos"_s;
     QTest::newRow("Ctrl+- twice") << 0 << menu << QList{Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_Minus}
                                   << u"Tamaño del texto 6 puntos"_s;

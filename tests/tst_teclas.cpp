@@ -106,6 +106,7 @@ void TstTeclas::keysWindow_f1OpensItOnItsFirstLine()
     QCOMPARE(teclas()->windowTitle(), u"Teclas"_s);
     QVERIFY(!teclas()->isModal());
     QCOMPARE(foco(), lista());
+    QTRY_VERIFY(lista()->currentItem());
     QTreeWidgetItem *const primera = lista()->currentItem();
     QVERIFY(primera && primera->parent());
     QCOMPARE(primera->parent()->text(0), u"En la ventana principal, dondequiera que esté el teclado"_s);

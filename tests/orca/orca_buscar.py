@@ -157,6 +157,10 @@ def recorrido():
     leido = " ".join(" ".join([primera] + segunda[:1]).split())
     if not segunda or not ARTICULO_24.startswith(leido) or len(leido) <= len(primera):
         fallos.append(f"Abajo tras Alt+AvPág: se esperaba la segunda línea del Artículo 24, Orca dijo {segunda}")
+    # The keys window: its title, then its first line; Escape gives the keyboard back to the text.
+    paso("F1 (la ventana «Teclas»)", lambda: teclas("F1"),
+         [re.compile(r"^Teclas (diálogo|marco)"), re.compile(r"Alt\+Flecha izquierda, Alt\+Flecha derecha")])
+    paso("Escape (de vuelta al texto)", lambda: teclas("Escape"), [re.compile(r"sólo lectura texto")])
 
 
 # The start of article 24, as the text reads.

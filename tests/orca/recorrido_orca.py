@@ -50,7 +50,7 @@ PASOS = [
     ("Alt+Derecha (fin del historial)", ["alt+Right"], ["=notificación No hay entrada siguiente en el historial"],
      []),
     ("Alt+Izquierda", ["alt+Left"], ["notificación Artículo 231"], []),
-    ("Ctrl+Mayús+C", ["ctrl+shift+c"], ["=notificación Copiado con la cita"], []),
+    ("Ctrl+Mayús+C", ["ctrl+shift+c"], ["=notificación Copiado con la cita: Artículo 231"], []),
     ("Ctrl+=", ["ctrl+equal"], ["=notificación Tamaño del texto 9 puntos"], []),
     ("Ctrl+0", ["ctrl+0"], ["=notificación Tamaño del texto 8 puntos"], []),
     ("Tab cinco veces, Espacio (ocultar el índice)", ["Tab"] * 5 + ["space"],
