@@ -116,9 +116,10 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
     // away) are one stem: one offer, of those as near the most frequent, then in byte order.
     QTest::newRow("one offer per family") << u"trabajadors"_s << u"trabajadors"_s << QStringList()
                                           << u"trabajadors"_s << QStringList{u"trabajadoras"_s};
-    // Three stems: three offers, the nearest first, then the most frequent.
+    // Three stems: three offers, the nearest first, then the most frequent ("reelección", five
+    // times in the amendment note the search reads too, before "preselección", twice in the text).
     QTest::newRow("three families") << u"eseleccion"_s << u"eseleccion"_s << QStringList() << u"eseleccion"_s
-                                    << QStringList{u"selección"_s, u"elección"_s, u"preselección"_s};
+                                    << QStringList{u"selección"_s, u"elección"_s, u"reelección"_s};
     // Two families equally near, "Consejo" (65 times) and "Concejo" (3): neither is clearly meant.
     QTest::newRow("two as near: offered") << u"conzejo"_s << u"conzejo"_s << QStringList() << u"conzejo"_s
                                           << QStringList{u"Consejo"_s, u"Concejo"_s};
