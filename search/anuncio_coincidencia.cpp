@@ -20,7 +20,7 @@ QString anuncioCoincidenciaTrasEntrada(int entrada, const QList<Tramo> &tramos, 
 {
     if (tramo < 0 || tramo >= tramos.size())
         return {};
-    QString linea = contextoDe(Texto_Entrada(entrada), tramos[tramo]).texto;
+    QString linea = contextoDe(Texto_Buscable(entrada), tramos[tramo]).texto;
     // The entry's text opens with its caption ("Artículo 82. Toda persona …"), just said.
     const QString rotulo = Cita_Entrada(entrada) + QStringLiteral(". ");
     if (linea.startsWith(rotulo))

@@ -392,7 +392,7 @@ void TstLineaDeOrdenes::program_answersWithoutADisplay_data()
                           "«bivienda»\n")
         << QString();
     QTest::newRow("--buscar, a number offers nothing")
-        << QStringList{QStringLiteral("--buscar"), QStringLiteral("2009")} << QStringList() << 1
+        << QStringList{QStringLiteral("--buscar"), QStringLiteral("2011")} << QStringList() << 1
         << QStringLiteral("Sin coincidencias\n") << QString();
     QTest::newRow("--buscar, only a minus")
         << QStringList{QStringLiteral("--buscar"), QStringLiteral("-tratados")} << QStringList() << 1

@@ -125,9 +125,10 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
     // offer, the nearest.
     QTest::newRow("one offer per family") << u"trabajadoes"_s << u"trabajadoes"_s << QStringList()
                                           << u"trabajadoes"_s << QStringList{u"trabajadores"_s};
-    // Three stems: three offers, the nearest first, then the most frequent.
+    // Three stems: three offers, the nearest first, then the most frequent ("reelección", five
+    // times in the amendment note the search reads too, before "preselección", twice in the text).
     QTest::newRow("three families") << u"eseleccion"_s << u"eseleccion"_s << QStringList() << u"eseleccion"_s
-                                    << QStringList{u"selección"_s, u"elección"_s, u"preselección"_s};
+                                    << QStringList{u"selección"_s, u"elección"_s, u"reelección"_s};
     // Two families equally near, "Consejo" (65 times) and "Concejo" (3): neither is clearly meant.
     QTest::newRow("two as near: offered") << u"conzejo"_s << u"conzejo"_s << QStringList() << u"conzejo"_s
                                           << QStringList{u"Consejo"_s, u"Concejo"_s};

@@ -310,7 +310,7 @@ void TstVentanaBuscar::typing_updatesCount_data()
     QTest::newRow("singular") << u"bilingüe"_s << u"1 coincidencia en 1 entrada"_s << 1;
     QTest::newRow("none, with the nearest words") << u"conzejo"_s << u"Sin coincidencias. ¿Quiso decir «Consejo» (Alt+1) o «Concejo» (Alt+2)?"_s << 0;
     // Numbers are never offered other numbers.
-    QTest::newRow("none, a year") << u"2009"_s << u"Sin coincidencias"_s << 0;
+    QTest::newRow("none, a year") << u"2011"_s << u"Sin coincidencias"_s << 0;
     QTest::newRow("none, nothing near") << u"xqzw"_s << u"Sin coincidencias"_s << 0;
     QTest::newRow("only a minus") << u"-tratados"_s
                                   << u"Sin coincidencias: escriba también lo que busca, no solo lo que excluye"_s << 0;
