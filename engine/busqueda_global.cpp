@@ -116,6 +116,7 @@ Conjunto textosConPalabrasDe(const Indice_Palabras &indice, const Frase_Plegada 
 // informative words, then the phrases) weighted, and where they stand.
 struct Cuenta_Texto {
     std::vector<double> veces;
+    std::vector<double> otrasFormas; // of the words: the hits on forms other than the one typed
     std::vector<std::pair<int, int>> posiciones;
 };
 
@@ -131,14 +132,19 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
     const int n = indice.textos();
 
     // The words first: which texts hold them is known without reading the texts. A word in
-    // more than half of them (the last one also as a beginning) is common.
+    // more than half of them (the last one also as a beginning) is common. Where the texts hold
+    // the word as typed, that decides it, not its stem: «nacionalidad» is rare though its stem,
+    // shared with «nacional», stands in more than half of the texts.
     std::vector<Indice_Palabras::Busqueda_Palabra> buscadas;
     std::vector<Indice_Palabras::Conjunto> conPalabra;
     std::vector<bool> comun;
+    std::vector<int> conEscrita; // the texts holding the word as typed
     for (const Palabra_Plegada &p : c.palabras) {
         buscadas.push_back(indice.buscarPalabra(p.escrita, p.plegada, p.principio));
         conPalabra.push_back(indice.textosCon(buscadas.back()));
-        comun.push_back(2 * conPalabra.back().cuantos() > n);
+        const Indice_Palabras::Conjunto comoSeEscribio = indice.textosConForma(p.plegada, p.principio);
+        conEscrita.push_back(comoSeEscribio.cuantos());
+        comun.push_back(2 * (comoSeEscribio.vacio() ? conPalabra.back().cuantos() : conEscrita.back()) > n);
     }
     // The terms that select and rank: the informative words or, when there are none, every word
     // (each then needed, as a pasted page of words stops at the first word no text holds).
@@ -262,6 +268,7 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
         if (!candidatos.contiene(t))
             continue;
         cuenta.veces.assign(numeroTerminos, 0);
+        cuenta.otrasFormas.assign(palabrasTermino, 0);
         cuenta.posiciones.clear();
         QList<Tramo> tramos;
         for (const Indice_Palabras::Palabra *p = indice.primeraPalabra(t); p != indice.finPalabras(t); ++p) {
@@ -273,7 +280,13 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
                 continue;
             tramos.append(Tramo{p->inicio, p->largo});
             const auto contar = [&](int k) {
-                cuenta.veces[std::size_t(k)] += p->forma == formaEscrita[std::size_t(k)] ? 1.0 : Peso_Otra_Forma;
+                // The word being typed, when it is no word of the texts yet: every word it begins
+                // is the word as typed («petroleo» in «Petróleos»).
+                if (p->forma == formaEscrita[std::size_t(k)]
+                    || (dePrincipio && k == terminoPrincipio && formaEscrita[std::size_t(k)] < 0))
+                    cuenta.veces[std::size_t(k)] += 1;
+                else
+                    cuenta.otrasFormas[std::size_t(k)] += 1;
                 if (cercania)
                     cuenta.posiciones.emplace_back(p->inicio, k);
             };
@@ -304,10 +317,16 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
         const int largo = int(indice.finPalabras(t) - indice.primeraPalabra(t));
         Resultado_Busqueda fila{t + primera, std::move(tramos), {}};
         for (std::size_t k = 0; k < numeroTerminos; ++k) {
-            m.puntos += puntosBm25(cuenta.veces[k], largo, largoMedio, conTermino[k], n);
-            if (k >= palabrasTermino)
+            if (k >= palabrasTermino) {
+                m.puntos += puntosBm25(cuenta.veces[k], largo, largoMedio, conTermino[k], n);
                 continue;
-            if (cuenta.veces[k] > 0)
+            }
+            // The word as typed weighs by how rare it is itself, its other forms by how rare
+            // their stem is, and less: «nacionalidad» is worth more than «Nacional» beside it.
+            const int conEsa = conEscrita[std::size_t(terminos[k])];
+            m.puntos += puntosBm25(cuenta.veces[k], largo, largoMedio, conEsa > 0 ? conEsa : conTermino[k], n)
+                        + Peso_Otra_Forma * puntosBm25(cuenta.otrasFormas[k], largo, largoMedio, conTermino[k], n);
+            if (cuenta.veces[k] > 0 || cuenta.otrasFormas[k] > 0)
                 ++m.cobertura;
             else
                 fila.faltan.append(c.palabras[std::size_t(terminos[k])].escrita);

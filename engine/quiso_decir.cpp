@@ -44,7 +44,8 @@ bool anteEoI(std::string_view w, std::size_t i)
 }
 
 // The sound of w[i] as far as Spanish spelling confuses it: two different letters with one
-// sound are a confusion (s, z and c before e or i; b and v; j and g before e or i; n and ñ).
+// sound are a confusion (s, z and c before e or i; x before a consonant and s; b and v; j and g
+// before e or i; n and ñ).
 char sonido(std::string_view w, std::size_t i)
 {
     switch (w[i]) {
@@ -56,6 +57,8 @@ char sonido(std::string_view w, std::size_t i)
         return 's';
     case 'c':
         return anteEoI(w, i) ? 's' : 'c';
+    case 'x': // «extranjero» said, and so often written, «estranjero»
+        return i + 1 < w.size() && std::string_view("aeiou").find(w[i + 1]) == std::string_view::npos ? 's' : 'x';
     case 'j':
         return 'g';
     case 'g':
@@ -185,6 +188,8 @@ char claseDe(char c)
         return 's';
     case 'v':
         return 'b';
+    case 'x':
+        return 's';
     case 'j':
         return 'g';
     case 'y':

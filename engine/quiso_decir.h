@@ -33,11 +33,11 @@ struct Quiso_Decir {
 
 // How near a word of the entries is to a word typed, both folded (plegado.h): an edit is a
 // letter changed, added or taken away, or two neighbouring letters swapped. The confusions of
-// Spanish spelling are light edits: s, c and z for one another (c before e or i), b for v, y
-// for ll, an h added or left out, g for j before e or i, n for ñ, a letter doubled or a double
-// letter made single (a missing accent costs nothing: folding drops accents). Every other
-// edit is a full one, which weighs as much as three light ones. Nearer means a smaller weight,
-// then fewer full edits.
+// Spanish spelling are light edits: s, c and z for one another (c before e or i), x before a
+// consonant for s, b for v, y for ll, an h added or left out, g for j before e or i, n for ñ, a
+// letter doubled or a double letter made single (a missing accent costs nothing: folding drops
+// accents). Every other edit is a full one, which weighs as much as three light ones. Nearer
+// means a smaller weight, then fewer full edits.
 struct Distancia_Espanola {
     int ligeras = 0;
     int plenas = 0;

@@ -414,6 +414,13 @@ void TstBusquedaGlobal::orden_reglas_data()
     // The word as typed before another form of it: «firmas» before «firme» (one stem).
     const QStringList formas{u"la sentencia firme"_s, u"las firmas del pueblo"_s, u"otra cosa"_s, u"nada más"_s};
     QTest::newRow("the word as typed first") << formas << u"firmas"_s << F{2, 1} << QStringList() << QStringList();
+    // «nacionalidad» shares its stem with «nacional», in four texts of five, yet stands in one:
+    // a rare word, that selects and ranks, its other forms well behind it.
+    const QStringList nacional{u"la pena nacional"_s, u"el poder nacional"_s, u"la nacionalidad venezolana"_s,
+                               u"nacional y estadal"_s, u"otra pena"_s};
+    QTest::newRow("rare as typed, common by its stem")
+        << nacional << u"nacionalidad pena"_s << F{1, 3, 5, 2, 4}
+        << QStringList{u"3: pena"_s, u"5: nacionalidad"_s, u"2: pena"_s, u"4: pena"_s} << QStringList();
 }
 
 void TstBusquedaGlobal::orden_reglas()

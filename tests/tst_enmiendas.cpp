@@ -184,7 +184,9 @@ void TstEnmiendas::search_hitsInTheNoteAreMarkedThere()
         return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == u"Texto_Buscar"_s;
     }));
     teclear(QApplication::focusWidget(), u"2009"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the first row: Artículo 160
+    // The five hold the year once each; in the text's order (Ctrl+1) the first row is Artículo 160.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(UnitM01::Articulo_Actual, 161);
     auto *const aviso = ventana.findChild<QLabel *>(u"Aviso_Enmienda"_s);
     QVERIFY(aviso && aviso->isVisible());

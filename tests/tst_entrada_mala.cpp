@@ -71,7 +71,7 @@ Corrida correr(const QString &linea, Salida salida = Salida::Tuberia, const QStr
 }
 
 const QString SeAcepta = u"se acepta un número de artículo de 0 a 350 (0 es el Preámbulo), --articulo N, "
-                         u"--buscar CONSULTA, --texto N, --help o --version."_s;
+                         u"--buscar CONSULTA [--orden texto], --texto N, --enmiendas, --help o --version."_s;
 
 // The ids of the processes whose environment holds this marker: the run's own, whatever
 // started them, for they inherit it.

@@ -81,6 +81,8 @@ void TstQuisoDecir::quisoDecir_putRightOrOffered_data()
     QTest::newRow("b for v") << u"bivienda"_s << u"vivienda"_s << QStringList{u"bivienda"_s} << QString()
                              << QStringList();
     QTest::newRow("n for ñ") << u"ninos"_s << u"niños"_s << QStringList{u"ninos"_s} << QString() << QStringList();
+    QTest::newRow("s for x before a consonant") << u"estranjeros"_s << u"extranjeros"_s
+                                                << QStringList{u"estranjeros"_s} << QString() << QStringList();
     // The word being typed is put right to the beginning of a word: "niño" begins "Niño" (once)
     // and "niños" (5 times), spelt as the more frequent; "sino" is a full edit away.
     QTest::newRow("n for ñ, a short word") << u"nino"_s << u"niño"_s << QStringList{u"nino"_s} << QString()

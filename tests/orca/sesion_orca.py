@@ -105,7 +105,7 @@ def recorrido():
          [e(r"^Imprimir…"), e(r"^Vista previa de impresión…")])
     paso("Escape (cerrar el menú)", lambda: teclas("Escape"), [e(r"^Artículo 82, .* sólo lectura texto")])
     paso("Ctrl+F, «derecho vivienda»", lambda: teclas("ctrl+f", "texto:derecho vivienda"),
-         [e(r"10 coincidencias en 3 entradas")])
+         [e(r"213 coincidencias en 113 entradas")])
     paso("Abajo (la primera fila)", lambda: teclas("Down"), [e(r"^Artículo 82\.?$"), e(r"^4 coincidencias")])
     # Enter on the result: the entry named once, then the hit and its line.
     dichas = paso("Intro (el Artículo 82)", lambda: teclas("Return"),
