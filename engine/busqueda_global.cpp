@@ -142,7 +142,10 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
     for (const Palabra_Plegada &p : c.palabras) {
         buscadas.push_back(indice.buscarPalabra(p.escrita, p.plegada, p.principio));
         conPalabra.push_back(indice.textosCon(buscadas.back()));
-        const Indice_Palabras::Conjunto comoSeEscribio = indice.textosConForma(p.plegada, p.principio);
+        // The word being typed counts as the words it begins only while it is no word itself.
+        Indice_Palabras::Conjunto comoSeEscribio = indice.textosConForma(p.plegada, false);
+        if (comoSeEscribio.vacio() && p.principio)
+            comoSeEscribio = indice.textosConForma(p.plegada, true);
         conEscrita.push_back(comoSeEscribio.cuantos());
         comun.push_back(2 * (comoSeEscribio.vacio() ? conPalabra.back().cuantos() : conEscrita.back()) > n);
     }

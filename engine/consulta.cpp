@@ -2,6 +2,8 @@
 
 #include "caracter_palabra.h"
 
+#include <algorithm>
+
 namespace {
 
 bool esComilla(QChar c)
@@ -12,6 +14,11 @@ bool esComilla(QChar c)
 bool esEspacio(QChar c)
 {
     return c.isSpace();
+}
+
+bool soloCifras(QStringView trozo)
+{
+    return std::all_of(trozo.begin(), trozo.end(), [](QChar c) { return c.isDigit(); });
 }
 
 // Reads a query left to right: white space, then a word run or a quoted phrase.
@@ -81,7 +88,22 @@ private:
             const qsizetype desde = i;
             while (i < texto.size() && esCaracterPalabra(texto[i]))
                 ++i;
-            terminos.append({false, excluido, false, {texto.sliced(desde, i - desde).toString()}, desde, i - desde});
+            // A number written with its thousands or decimals apart («5.908», «3,5») is one
+            // number: its groups stand together, as a phrase of them.
+            bool grupos = false;
+            if (soloCifras(texto.sliced(desde, i - desde))) {
+                while (i + 1 < texto.size() && (texto[i] == u'.' || texto[i] == u',') && texto[i + 1].isDigit()) {
+                    const qsizetype grupo = ++i;
+                    while (i < texto.size() && texto[i].isDigit())
+                        ++i;
+                    if (i < texto.size() && esCaracterPalabra(texto[i])) { // «5.908a»: not a number
+                        i = grupo - 1;
+                        break;
+                    }
+                    grupos = true;
+                }
+            }
+            terminos.append({grupos, excluido, false, {texto.sliced(desde, i - desde).toString()}, desde, i - desde});
         }
     }
 

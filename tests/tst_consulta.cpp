@@ -60,6 +60,12 @@ void TstConsulta::analizar_readsTerms_data()
                                                  << QStringList{u"derecho"_s, u"vivienda…"_s} << M::Ninguno;
     QTest::newRow("a minus inside a word separates") << u"socio-económico"_s
                                                      << QStringList{u"socio"_s, u"económico…"_s} << M::Ninguno;
+    // A number with its groups apart is one number, its groups together as in a phrase.
+    QTest::newRow("thousands apart: one number") << u"5.908"_s << QStringList{u"\"5.908\""_s} << M::Ninguno;
+    QTest::newRow("decimals apart, then a word") << u"3,5 años"_s << QStringList{u"\"3,5\""_s, u"años…"_s}
+                                                 << M::Ninguno;
+    QTest::newRow("a number ending a sentence") << u"1999."_s << QStringList{u"1999…"_s} << M::Ninguno;
+    QTest::newRow("digits then letters: words") << u"5.908a"_s << QStringList{u"5"_s, u"908a…"_s} << M::Ninguno;
     QTest::newRow("phrase then a word") << u"\"derechos humanos\" tratados"_s
                                         << QStringList{u"\"derechos humanos\""_s, u"tratados…"_s} << M::Ninguno;
     QTest::newRow("closed phrase last: whole") << u"tratados \"derechos humanos\""_s

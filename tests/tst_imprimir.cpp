@@ -547,11 +547,11 @@ void TstImprimir::trabajos_data()
     QTest::newRow("no division 0") << Trabajo_Division(0) << QString() << QList<Pieza_Impresion>{};
     QTest::newRow("no division 78") << Trabajo_Division(78) << QString() << QList<Pieza_Impresion>{};
     QTest::newRow("search results, a bad row left out")
-        << Trabajo_Resultados({{21, {{5, 3}}}, {0, {{1, 1}}}, {300, {{0, 2}, {9, 2}}}}, u"  poder   público "_s)
+        << Trabajo_Resultados({{21, {{5, 3}}, {}}, {0, {{1, 1}}, {}}, {300, {{0, 2}, {9, 2}}, {}}}, u"  poder   público "_s)
         << Obra + u", 2 entradas con «poder público»"_s
         << QList<Pieza_Impresion>{{21, 0, int(Texto_Entrada(21).size()), {{5, 3}}},
                                   {300, 0, int(Texto_Entrada(300).size()), {{0, 2}, {9, 2}}}};
-    QTest::newRow("one result") << Trabajo_Resultados({{2, {{0, 8}}}}, u"artículo"_s)
+    QTest::newRow("one result") << Trabajo_Resultados({{2, {{0, 8}}, {}}}, u"artículo"_s)
                                 << Obra + u", 1 entrada con «artículo»"_s
                                 << QList<Pieza_Impresion>{{2, 0, int(Texto_Entrada(2).size()), {{0, 8}}}};
     QTest::newRow("no results") << Trabajo_Resultados({}, u"zz"_s) << QString() << QList<Pieza_Impresion>{};
@@ -727,7 +727,7 @@ void TstImprimir::documento_marksExactlyTheHits_data()
         << Trabajo_Seleccion(9, 181, 56, {{172, 7}, {180, 6}, {232, 5}})
         << QList<QList<Tramo>>{{{181, 5}, {232, 5}}};
     QTest::newRow("search results: each entry its own hits")
-        << Trabajo_Resultados({{9, {{15, 7}}}, {158, {{17, 8}, {204, 1}}}}, u"x"_s)
+        << Trabajo_Resultados({{9, {{15, 7}}, {}}, {158, {{17, 8}, {204, 1}}, {}}}, u"x"_s)
         << QList<QList<Tramo>>{{{15, 7}}, {{17, 8}, {204, 1}}};
     QTest::newRow("a division: no hits") << Trabajo_Division(RegistroCapituloII)
                                           << QList<QList<Tramo>>{{}, {}, {}};
