@@ -25,12 +25,13 @@ void ModeloResultados::setResultados(QList<Resultado_Busqueda> resultados)
         total_ += n;
         Contexto_Coincidencia contexto = n > 0 ? contextoDe(Texto_Buscable(r.entrada), r.tramos.first()) : Contexto_Coincidencia{};
         // What the entry lacks first, where the eye and a screen reader meet it first.
+        QString antes;
         if (const QString falta = Texto_Falta(r.faltan); !falta.isEmpty()) {
-            const QString antes = falta + QStringLiteral(" — ");
+            antes = falta + QStringLiteral(" — ");
             contexto.texto.prepend(antes);
             contexto.inicio += int(antes.size());
         }
-        filas_.append({r.entrada, Nombre_Resultado(r.entrada), n, std::move(contexto)});
+        filas_.append({r.entrada, Nombre_Resultado(r.entrada), n, std::move(contexto), antes});
     }
     endResetModel();
 }
@@ -69,6 +70,8 @@ QVariant ModeloResultados::data(const QModelIndex &index, int role) const
         return contar(f.coincidencias, "coincidencia", "coincidencias");
     if (role == DelegadoResaltado::RolTramo && index.column() == ColumnaContexto)
         return QPoint(f.contexto.inicio, f.contexto.largo);
+    if (role == DelegadoResaltado::RolPrefijo && index.column() == ColumnaContexto && !f.falta.isEmpty())
+        return f.falta;
     if (role == Qt::ToolTipRole && index.column() == ColumnaEntrada && Entrada_Enmendada(f.entrada))
         return Nota_Enmienda(f.entrada);
     if (role == Qt::TextAlignmentRole && index.column() == ColumnaCoincidencias)

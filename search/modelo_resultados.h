@@ -12,6 +12,7 @@ struct FilaResultado {
     QString rotulo;                   // the caption the caption strip shows for it
     int coincidencias = 0;            // hits in the entry
     Contexto_Coincidencia contexto;   // one line around the first hit, after the words it lacks
+    QString falta;                    // what contexto starts with when it lacks words: "Falta: … — "
 };
 
 // The results of a whole-text search, read-only, one row per entry in the order given:

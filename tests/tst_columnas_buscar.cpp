@@ -94,6 +94,7 @@ private slots:
     void cleanup();
     void contexto_showsItsHitAtEveryWidth_data();
     void contexto_showsItsHitAtEveryWidth();
+    void contexto_keepsWhatTheRowLacksWhole();
 
 private:
     QTableView *lista() const { return ventana->findChild<QTableView *>(u"Lista_Resultados"_s); }
@@ -188,6 +189,39 @@ void TstColumnasBuscar::contexto_showsItsHitAtEveryWidth()
                      qPrintable(mensaje));
         }
     }
+}
+
+// A row lacking words of the query starts with them ("Falta: tortura — "), drawn whole however
+// the rest is cut around the hit.
+void TstColumnasBuscar::contexto_keepsWhatTheRowLacksWhole()
+{
+    teclear(ventana->findChild<QLineEdit *>(u"Texto_Buscar"_s), u"huelga tortura"_s);
+    int sinPalabra = 0;
+    for (const int ancho : {560, 400}) {
+        ventana->resize(ancho, 420);
+        QTRY_COMPARE(ventana->width(), ancho);
+        QTest::qWait(0);
+        DispositivoEspia espia(lista()->viewport()->size());
+        lista()->viewport()->render(&espia);
+        const int ultima = lista()->rowAt(lista()->viewport()->height() - 1);
+        const int filas = ultima < 0 ? lista()->model()->rowCount() : ultima;
+        for (int fila = 0; fila < filas; ++fila) {
+            const QString completa = lista()->model()->index(fila, 2).data().toString();
+            const QRect celda = lista()->visualRect(lista()->model()->index(fila, 2));
+            QString linea;
+            for (const Texto_Dibujado &t : std::as_const(espia.motor.textos)) {
+                if (celda.contains(t.caja.center().toPoint()))
+                    linea += t.texto;
+            }
+            for (const QString &falta : {u"Falta: huelga — "_s, u"Falta: tortura — "_s}) {
+                if (!completa.startsWith(falta))
+                    continue;
+                ++sinPalabra;
+                QVERIFY2(linea.startsWith(falta), qPrintable(u"%1 px, row %2: \"%3\""_s.arg(ancho).arg(fila).arg(linea)));
+            }
+        }
+    }
+    QVERIFY(sinPalabra > 2);
 }
 
 PRUEBA_MAIN(TstColumnasBuscar)

@@ -34,9 +34,12 @@ void DelegadoResaltado::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QFontMetrics medidaTexto(opcion.font);
     const QFontMetrics medidaNegrita(negrita);
     // Cut around the stretch, so that a narrow column still shows it.
+    // What the text starts with that must be read whole ("Falta: …") stays uncut.
+    const QString prefijo = index.data(RolPrefijo).toString();
+    const int largoPrefijo = texto.startsWith(prefijo) ? int(prefijo.size()) : 0;
     const QPoint p = tramo.toPoint();
-    const Recorte_Tramo recorte = recortarAlrededor(
-        texto, p.x(), p.y(), caja.width(), [&](QStringView s) { return medidaTexto.horizontalAdvance(s.toString()); },
+    const Recorte_Tramo recorte = recortarTrasPrefijo(
+        texto, largoPrefijo, p.x(), p.y(), caja.width(), [&](QStringView s) { return medidaTexto.horizontalAdvance(s.toString()); },
         [&](QStringView s) { return medidaNegrita.horizontalAdvance(s.toString()); });
     const QStringView visible(recorte.texto);
     const bool elegido = opcion.state & QStyle::State_Selected;

@@ -65,3 +65,17 @@ Recorte_Tramo recortarAlrededor(QStringView texto, int inicio, int largo, int an
         return {tramo.toString(), 0, int(tramo.size())};
     return armar(bajo);
 }
+
+Recorte_Tramo recortarTrasPrefijo(QStringView texto, int prefijo, int inicio, int largo, int anchoDisponible,
+                                  const std::function<int(QStringView)> &ancho,
+                                  const std::function<int(QStringView)> &anchoTramo)
+{
+    if (prefijo <= 0 || prefijo > inicio || prefijo > texto.size())
+        return recortarAlrededor(texto, inicio, largo, anchoDisponible, ancho, anchoTramo);
+    const QStringView antes = texto.first(prefijo);
+    Recorte_Tramo r = recortarAlrededor(texto.sliced(prefijo), inicio - prefijo, largo,
+                                        std::max(0, anchoDisponible - ancho(antes)), ancho, anchoTramo);
+    r.texto.prepend(antes);
+    r.inicio += prefijo;
+    return r;
+}

@@ -18,3 +18,10 @@ struct Recorte_Tramo {
 Recorte_Tramo recortarAlrededor(QStringView texto, int inicio, int largo, int anchoDisponible,
                                 const std::function<int(QStringView)> &ancho,
                                 const std::function<int(QStringView)> &anchoTramo);
+
+// The same with the text's first prefijo characters kept whole before the rest, which is cut
+// around the stretch in the width they leave ("Falta: protesta — …la huelga…"); as
+// recortarAlrededor when the stretch starts inside them.
+Recorte_Tramo recortarTrasPrefijo(QStringView texto, int prefijo, int inicio, int largo, int anchoDisponible,
+                                  const std::function<int(QStringView)> &ancho,
+                                  const std::function<int(QStringView)> &anchoTramo);
