@@ -160,8 +160,6 @@ Busqueda_Global buscarEnIndice(const Indice_Palabras &indice, QStringView texto,
         else if (!r.comunes.contains(c.palabras[i].escrita))
             r.comunes.append(c.palabras[i].escrita);
     }
-    for (const Indice_Palabras::Conjunto &con : conPalabra)
-        r.palabraSinNada = r.palabraSinNada || con.vacio();
     Conjunto candidatos(n, soloComunes);
     for (const int i : terminos) {
         if (soloComunes) {

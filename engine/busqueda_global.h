@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <utility>
+
 // Whole-text search: a query (consulta.h) looked for in every entry, capitals and accents
 // ignored.
 //
@@ -27,30 +29,35 @@ struct Tramo {
 // One entry answering the query, with every hit in increasing order (hits never overlap), and
 // the informative words of the query it lacks, as typed.
 struct Resultado_Busqueda {
+    // What the row lacks is often nothing: a row is made from its entry and hits alone.
+    Resultado_Busqueda(int entrada = 0, QList<Tramo> tramos = {}, QStringList faltan = {})
+        : entrada(entrada), tramos(std::move(tramos)), faltan(std::move(faltan))
+    {
+    }
     int entrada = 0;
     QList<Tramo> tramos;
-    QStringList faltan;
+    QStringList faltan; // the informative words of the query it lacks
     friend bool operator==(const Resultado_Busqueda &, const Resultado_Busqueda &) = default;
 };
 
 // A query's results, best first, and the words left out because most entries hold them.
 //
-// A word is common when it (folded, in any of its forms, and for the last word also as a
-// beginning) stands in more than half of the texts: «de», «la», «que», «el», «y». The text
-// decides, not a list. Common words neither select nor
-// rank unless quoted; the other unquoted words are the informative ones, and an entry answers
-// when it holds at least one of them (as a word, a form or, for the last word, a beginning),
-// every phrase asked for and nothing left out. A query of common words only asks for every one
-// of them. The hits are those of the informative words and of the phrases.
+// A word is common when it stands in more than half of the texts: «de», «la», «que», «el», «y».
+// The text decides, not a list: the word as typed (folded) where the texts hold it, otherwise
+// any of its forms and, for the last word, the words it begins («nacionalidad» is rare though
+// its stem, that of «nacional», is common). Common words neither select nor rank unless
+// quoted; the other unquoted words are the informative ones, and an entry answers when it
+// holds at least one of them (as a word, a form or, for the last word, a beginning), every
+// phrase asked for and nothing left out. A query of common words only asks for every one of
+// them. The hits are those of the informative words and of the phrases.
 //
 // Order: the entries holding more of the informative words first, then by BM25 over the
-// words and phrases asked for (a hit on the word as typed weighing more than one on another
-// form), then those where the words stand closer together, then text order (clasificacion.h).
+// words and phrases asked for (a hit on the word as typed weighing by the rarity of that word,
+// one on another form by that of the stem, and less), then those where the words stand closer
+// together, then text order (clasificacion.h).
 struct Busqueda_Global {
     QList<Resultado_Busqueda> resultados;
     QStringList comunes;
-    // Some unquoted word asked for matches no word of the texts (¿Quiso decir…? may offer one).
-    bool palabraSinNada = false;
 };
 
 // The 371 entries searched: empty for no query (analizarConsulta gives the reason). A word or
