@@ -358,7 +358,10 @@ void TstEntradaMala::run_leavesNoProcessBehind()
         numero += xvfb.readAllStandardOutput();
     }
     const QString pantalla = u":"_s + QString::fromLatin1(numero.trimmed());
+    // (Under AddressSanitizer, libxkbcommon-x11's strndup past an atom name's length is the
+    // system's, not ours: its string checks are off for the window, as in tst_pantalla.)
     const Corrida ventana = correr(u"unset DBUS_SESSION_BUS_ADDRESS\n"
+                                   u"ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:strict_string_checks=0\" "
                                    u"DISPLAY=%1 \"$P\" -platform xcb 2>/dev/null &\n"
                                    u"DISPLAY=%1 xdotool search --sync --onlyvisible --name '^CONSTITUCION DE LA' >/dev/null\n"
                                    u"kill $!; wait $! 2>/dev/null"_s.arg(pantalla),
